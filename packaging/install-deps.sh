@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs, and only those that are missing.
+# Usage: install-deps.sh linux|windows|all
+set -euo pipefail
+
+linux_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libx11-dev libgtest-dev
+    xvfb xauth xdotool imagemagick fonts-arphic-uming locales
+)
+windows_packages=(
+    cmake ninja-build g++-mingw-w64-i686 libgtest-dev
+    wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming
+)
+
+case "${1:-}" in
+    linux) wanted=("${linux_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "usage: install-deps.sh linux|windows|all" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    if [ "$status" != "install ok installed" ] && [[ ! " ${missing[*]} " =~ " $package " ]]; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "These Debian packages are missing and neither root nor sudo is available to install them:" >&2
+    echo "  ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+if [[ " ${missing[*]} " =~ :i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,71 @@
+#include "duedate/due_date.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+struct Case {
+    const char* what;
+    year_month_day picked;
+    year_month_day today;
+    const char* line;
+};
+
+// Expected lines are written out by hand, not derived from the code.
+const Case kCases[] = {
+    {"84 days: week 12", 2025y / January / 1, 2025y / March / 26, "预产期为： 2025-10-8       现在是第12周"},
+    {"days before months", 2025y / May / 25, 2025y / May / 25, "预产期为： 2026-3-1       现在是第0周"},
+    {"31 January to 31 October", 2025y / January / 24, 2025y / February / 7, "预产期为： 2025-10-31       现在是第2周"},
+    {"into the next year", 2025y / December / 22, 2025y / December / 29, "预产期为： 2026-9-29       现在是第1周"},
+    {"picked today", 2026y / December / 20, 2026y / December / 20, "预产期为： 2027-9-27       现在是第0周"},
+    {"14 days ahead", 2027y / January / 3, 2026y / December / 20, "预产期为： 2027-10-10       现在是第-2周"},
+    {"3 days ahead truncates to 0", 2026y / December / 23, 2026y / December / 20,
+     "预产期为： 2027-9-30       现在是第0周"},
+    {"6 days is week 0", 2026y / December / 14, 2026y / December / 20, "预产期为： 2027-9-21       现在是第0周"},
+    {"7 days is week 1", 2026y / December / 13, 2026y / December / 20, "预产期为： 2027-9-20       现在是第1周"},
+    {"13 days is week 1", 2026y / December / 7, 2026y / December / 20, "预产期为： 2027-9-14       现在是第1周"},
+    {"15 days ahead is week -2", 2027y / January / 4, 2026y / December / 20,
+     "预产期为： 2027-10-11       现在是第-2周"},
+    // Month ends: the day the target month lacks clamps to its last day.
+    {"22 May before a leap February", 2023y / May / 22, 2023y / May / 22, "预产期为： 2024-2-29       现在是第0周"},
+    {"22 May before a common February", 2024y / May / 22, 2024y / May / 22, "预产期为： 2025-2-28       现在是第0周"},
+    {"23 May before a leap February", 2023y / May / 23, 2023y / May / 23, "预产期为： 2024-2-29       现在是第0周"},
+    {"23 May before a common February", 2024y / May / 23, 2024y / May / 23, "预产期为： 2025-2-28       现在是第0周"},
+    {"24 May before a leap February", 2023y / May / 24, 2023y / May / 24, "预产期为： 2024-2-29       现在是第0周"},
+    {"24 May before a common February", 2024y / May / 24, 2024y / May / 24, "预产期为： 2025-2-28       现在是第0周"},
+    {"21 May before a common February", 2024y / May / 21, 2024y / May / 21, "预产期为： 2025-2-28       现在是第0周"},
+    {"24 July to 30 April", 2025y / July / 24, 2025y / July / 24, "预产期为： 2026-4-30       现在是第0周"},
+    {"24 December to 30 September", 2025y / December / 24, 2025y / December / 24,
+     "预产期为： 2026-9-30       现在是第0周"},
+    {"century February, not leap", 2099y / May / 24, 2099y / May / 24, "预产期为： 2100-2-28       现在是第0周"},
+    {"400-year February, leap", 2399y / May / 24, 2399y / May / 24, "预产期为： 2400-2-29       现在是第0周"},
+    // Year ends and leap days.
+    {"25 December crosses the year by days", 2025y / December / 25, 2025y / December / 25,
+     "预产期为： 2026-10-1       现在是第0周"},
+    {"31 March crosses the year by months", 2025y / March / 31, 2025y / March / 31,
+     "预产期为： 2026-1-7       现在是第0周"},
+    {"leap day picked", 2024y / February / 29, 2024y / March / 7, "预产期为： 2024-12-7       现在是第1周"},
+    {"week reaching the leap day", 2024y / February / 22, 2024y / February / 22,
+     "预产期为： 2024-11-29       现在是第0周"},
+    {"weeks across a leap day", 2024y / February / 1, 2024y / March / 1, "预产期为： 2024-11-8       现在是第4周"},
+    // The calendars' first and last dates.
+    {"first date of the Qt calendar", 1752y / September / 14, 2026y / December / 20,
+     "预产期为： 1753-6-21       现在是第14310周"},
+    {"first date of the Windows calendar", 1601y / January / 1, 9999y / December / 31,
+     "预产期为： 1601-10-8       现在是第438238周"},
+    {"last date: due date past 9999", 9999y / December / 31, 1601y / January / 1,
+     "预产期为： 10000-10-7       现在是第-438238周"},
+};
+
+TEST(BuildResultText, MatchesTheWrittenOutLines) {
+    for (const Case& c : kCases) {
+        EXPECT_EQ(duedate::BuildResultText(c.picked, c.today), c.line) << c.what;
+    }
+}
+
+} // namespace

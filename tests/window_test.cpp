@@ -1,0 +1,220 @@
+#include "tests/expected_line.hpp"
+#include "ui/qt/main_window.hpp"
+
+#include <QCalendarWidget>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QTableView* DayView(QCalendarWidget* calendar) {
+    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// The cell where `day` of the month on the calendar's current page is drawn.
+// A page shows at most the last days (22nd on) of the month before and the
+// first days (up to the 14th) of the month after, so for a day up to the 14th
+// the first cell with its number is this month's, and after it the last one.
+QModelIndex CellOf(QCalendarWidget* calendar, int day) {
+    const QAbstractItemModel* model = DayView(calendar)->model();
+    const QString text = QString::number(day);
+    QModelIndex found;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data(Qt::DisplayRole).toString() == text && (!found.isValid() || day > 14)) {
+                found = index;
+            }
+        }
+    }
+    return found;
+}
+
+void ClickCell(QCalendarWidget* calendar, const QModelIndex& cell) {
+    QTableView* view = DayView(calendar);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+// Text is antialiased, so count the pixels of the colour's hue: those where
+// the colour's own channel stands well above the other two.
+int CountPixelsOfHue(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool green = pixel.green() > pixel.red() + 60 && pixel.green() > pixel.blue() + 60;
+            const bool red = pixel.red() > pixel.green() + 100 && pixel.red() > pixel.blue() + 100;
+            count += (colour.green() > colour.red() ? green : red) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<qtui::窗口1> window_;
+
+private slots:
+    void init() {
+        window_ = std::make_unique<qtui::窗口1>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void windowAsDesigned() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("预产期计算器 "));
+        QCOMPARE(window_->size(), QSize(299, 247));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        QCOMPARE(window_->objectName(), QStringLiteral("窗口1"));
+        QVERIFY(!window_->windowIcon().isNull());
+        QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}}));
+    }
+
+    void controlsAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("hyperlink") << "超级链接框1" << QRect(-16, 223, 320, 24) << "" << 0 << 0;
+        QTest::newRow("label") << "标签2" << QRect(8, 196, 283, 22) << "显示预产期结果" << 12 << 700;
+        QTest::newRow("calendar") << "月历1" << QRect(16, 40, 268, 144) << "" << 12 << 400;
+        QTest::newRow("frame") << "分组框1" << QRect(10, 16, 279, 174) << "请选择末次月经日期" << 14 << 700;
+    }
+    void controlsAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+
+        auto* control = window_->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget(), window_.get());
+        QCOMPARE(control->geometry(), geometry);
+        QVERIFY(control->isVisible());
+        QVERIFY(control->isEnabled());
+        QVERIFY(!control->accessibleName().isEmpty());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->text(), caption);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            QCOMPARE(frame->title(), caption);
+        }
+        if (pixelSize != 0) {
+            const QFont font = control->font();
+            QCOMPARE(font.families().value(0), QStringLiteral("宋体"));
+            QCOMPARE(font.pixelSize(), pixelSize);
+            QCOMPARE(font.weight(), weight);
+            QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+        }
+    }
+
+    void fontFallsBackToASongFace() {
+        const QString family = QFontInfo(window_->标签2->font()).family();
+        const QStringList song_faces{
+            "宋体", "SimSun", "AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC", "Source Han Serif SC"};
+        QVERIFY2(song_faces.contains(family), qPrintable(family));
+    }
+
+    void coloursAsDesigned() {
+        // Read back what is drawn, not just what the palette says.
+        QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Read back what is drawn too: a style may take the caption's colour
+        // from elsewhere.
+        QVERIFY(CountPixelsOfHue(window_->标签2->grab().toImage(), QColor(0, 128, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(window_->分组框1->grab().toImage(), QColor(255, 0, 0)) > 20);
+    }
+
+    void calendarFitsItsRectangle() {
+        QCalendarWidget* calendar = window_->月历1;
+        const QSize hint = calendar->minimumSizeHint();
+        QVERIFY2(hint.width() <= 268 && hint.height() <= 144,
+                 qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
+        // Every week row and the weekday header lie wholly inside the view.
+        QTableView* view = DayView(calendar);
+        const int text_height = QFontMetrics(calendar->font()).height();
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QRect cell = view->visualRect(view->model()->index(row, 0));
+            QVERIFY(view->viewport()->rect().contains(cell));
+            QVERIFY2(cell.height() >= text_height, qPrintable(QString::number(row)));
+        }
+        // Chinese month names whatever the system locale.
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month != nullptr);
+        QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
+    }
+
+    void startsWithTheHintAndToday() {
+        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(window_->月历1->selectedDate(), today);
+        QCOMPARE(window_->月历1->yearShown(), today.year());
+        QCOMPARE(window_->月历1->monthShown(), today.month());
+        QCOMPARE(DayView(window_->月历1)->currentIndex().data().toString(), QString::number(today.day()));
+    }
+
+    void clickingADayShowsItsLine() {
+        QCalendarWidget* calendar = window_->月历1;
+        const QDate today = QDate::currentDate();
+        for (const int day : {15, 3, 27}) {
+            ClickCell(calendar, CellOf(calendar, day));
+            const QDate picked(calendar->yearShown(), calendar->monthShown(), day);
+            QCOMPARE(calendar->selectedDate(), picked);
+            QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(picked, today)));
+        }
+        // On the next page, reached with the calendar's own button.
+        QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        const QDate next_month = today.addMonths(1);
+        QCOMPARE(calendar->monthShown(), next_month.month());
+        ClickCell(calendar, CellOf(calendar, 20));
+        QCOMPARE(window_->标签2->text(),
+                 QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
+    }
+
+    void clickingTheSelectedDayShowsItsLine() {
+        QCalendarWidget* calendar = window_->月历1;
+        ClickCell(calendar, DayView(calendar)->currentIndex());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today, today)));
+    }
+
+    void arrowKeysShowTheLineOfTheDateReached() {
+        QTableView* view = DayView(window_->月历1);
+        view->setFocus();
+        const QDate today = QDate::currentDate();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(window_->月历1->selectedDate(), today.addDays(6));
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+    }
+
+    void clickingTheHyperlinkChangesNothing() {
+        const QDate selected = window_->月历1->selectedDate();
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 235));
+        QTest::mouseClick(window_->超级链接框1, Qt::LeftButton, {}, QPoint(160, 12));
+        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(window_->月历1->selectedDate(), selected);
+        QVERIFY(window_->超级链接框1->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

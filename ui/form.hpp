@@ -1,0 +1,109 @@
+#pragma once
+
+// The window's design as data, read by both the Qt and the Win32 builders.
+// Coordinates are pixels at 96 dpi in the window's client area; texts are
+// UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace form {
+
+enum class ControlKind { HyperlinkLabel, StaticLabel, MonthCalendar, GroupFrame };
+
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+inline constexpr int kGb2312Charset = 134;
+
+struct FontSpec {
+    std::string_view face;
+    int pixel_height; // character height, as a negative LOGFONT height
+    int weight;       // 400 normal, 700 bold
+    int charset;
+};
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    Rect rect;
+    std::string_view caption;
+    std::optional<FontSpec> font;   // empty: the platform's default font
+    std::optional<Rgb> text_colour; // empty: the platform's default colour
+    std::string_view accessible_name;
+};
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view title;
+    int left;
+    int top;
+    int client_width;
+    int client_height;
+};
+
+inline constexpr WindowSpec 窗口1{
+    .name = "窗口1",
+    .title = "预产期计算器 ",
+    .left = 50,
+    .top = 50,
+    .client_width = 299,
+    .client_height = 247,
+};
+
+inline constexpr ControlSpec 超级链接框1{
+    .name = "超级链接框1",
+    .kind = ControlKind::HyperlinkLabel,
+    .rect = {-16, 223, 320, 24},
+    .caption = "",
+    .font = std::nullopt,
+    .text_colour = std::nullopt,
+    .accessible_name = "链接",
+};
+
+inline constexpr ControlSpec 标签2{
+    .name = "标签2",
+    .kind = ControlKind::StaticLabel,
+    .rect = {8, 196, 283, 22},
+    .caption = "显示预产期结果",
+    .font = FontSpec{"宋体", 12, 700, kGb2312Charset},
+    .text_colour = Rgb{0, 128, 0},
+    .accessible_name = "预产期结果",
+};
+
+inline constexpr ControlSpec 月历1{
+    .name = "月历1",
+    .kind = ControlKind::MonthCalendar,
+    .rect = {16, 40, 268, 144},
+    .caption = "",
+    .font = FontSpec{"宋体", 12, 400, kGb2312Charset},
+    .text_colour = std::nullopt,
+    .accessible_name = "末次月经日期",
+};
+
+inline constexpr ControlSpec 分组框1{
+    .name = "分组框1",
+    .kind = ControlKind::GroupFrame,
+    .rect = {10, 16, 279, 174},
+    .caption = "请选择末次月经日期",
+    .font = FontSpec{"宋体", 14, 700, kGb2312Charset},
+    .text_colour = Rgb{255, 0, 0},
+    .accessible_name = "请选择末次月经日期",
+};
+
+// The design's order, which is also the creation order.
+inline constexpr std::array<const ControlSpec*, 4> kControls{&超级链接框1, &标签2, &月历1, &分组框1};
+
+} // namespace form

@@ -1,0 +1,122 @@
+#include "ui/qt/main_window.hpp"
+
+#include "duedate/due_date.hpp"
+#include "ui/form.hpp"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPalette>
+
+namespace qtui {
+namespace {
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont FontFor(const form::FontSpec& spec) {
+    QFont font;
+    // Song/Ming faces look like the designed one; a sans face only as the
+    // last resort, when none of these is installed.
+    font.setFamilies({ToQString(spec.face), QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(spec.pixel_height);
+    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+template <typename Widget> Widget* Build(const form::ControlSpec& spec, QWidget* parent) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(ToQString(spec.name));
+    widget->setGeometry(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+    widget->setAccessibleName(ToQString(spec.accessible_name));
+    if (spec.font) {
+        widget->setFont(FontFor(*spec.font));
+    }
+    if (spec.text_colour) {
+        const QColor colour(spec.text_colour->red, spec.text_colour->green, spec.text_colour->blue);
+        QPalette palette = widget->palette();
+        // Styles draw captions with either role; set both.
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        widget->setPalette(palette);
+    }
+    return widget;
+}
+
+QLabel* BuildLabel(const form::ControlSpec& spec, QWidget* parent) {
+    auto* label = Build<QLabel>(spec, parent);
+    label->setText(ToQString(spec.caption));
+    return label;
+}
+
+QLabel* BuildHyperlink(const form::ControlSpec& spec, QWidget* parent) {
+    auto* link = Build<QLabel>(spec, parent);
+    // The design gives it no address: it shows its caption and opens nothing.
+    link->setTextFormat(Qt::PlainText);
+    link->setText(ToQString(spec.caption));
+    return link;
+}
+
+QCalendarWidget* BuildCalendar(const form::ControlSpec& spec, QWidget* parent) {
+    auto* calendar = Build<QCalendarWidget>(spec, parent);
+    // Chinese month and weekday names whatever the system locale.
+    calendar->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setSelectedDate(QDate::currentDate());
+    return calendar;
+}
+
+QGroupBox* BuildFrame(const form::ControlSpec& spec, QWidget* parent) {
+    auto* frame = Build<QGroupBox>(spec, parent);
+    frame->setTitle(ToQString(spec.caption));
+    // It frames the calendar by position only: keep it beneath and out of the
+    // way of the calendar's clicks.
+    frame->lower();
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+} // namespace
+
+窗口1::窗口1()
+    : 超级链接框1(BuildHyperlink(form::超级链接框1, this)), 标签2(BuildLabel(form::标签2, this)),
+      月历1(BuildCalendar(form::月历1, this)), 分组框1(BuildFrame(form::分组框1, this)) {
+    setObjectName(ToQString(form::窗口1.name));
+    setWindowTitle(ToQString(form::窗口1.title));
+    setAccessibleName(ToQString(form::窗口1.title));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/heart-16.png"));
+    icon.addFile(QStringLiteral(":/icons/heart-24.png"));
+    setWindowIcon(icon);
+    // The layout is absolute: the window keeps the designed size.
+    setFixedSize(form::窗口1.client_width, form::窗口1.client_height);
+    move(form::窗口1.left, form::窗口1.top);
+
+    // clicked() covers a click on the day already selected, which changes no
+    // selection; selectionChanged() covers the keyboard.
+    connect(月历1, &QCalendarWidget::selectionChanged, this, [this] { OnCalendarDateChanged(*this); });
+    connect(月历1, &QCalendarWidget::clicked, this, [this] { OnCalendarDateChanged(*this); });
+}
+
+void OnCalendarDateChanged(窗口1& window) {
+    const auto to_ymd = [](QDate date) {
+        return std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
+               std::chrono::day{static_cast<unsigned>(date.day())};
+    };
+    const QDate picked = window.月历1->selectedDate();
+    const QDate today = QDate::currentDate();
+    window.标签2->setText(QString::fromStdString(duedate::BuildResultText(to_ymd(picked), to_ymd(today))));
+}
+
+} // namespace qtui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QCalendarWidget;
+class QGroupBox;
+class QLabel;
+
+namespace qtui {
+
+// The program's only window, built from the shared form.
+class 窗口1 final : public QWidget {
+public:
+    窗口1();
+
+    QLabel* const 超级链接框1;
+    QLabel* const 标签2;
+    QCalendarWidget* const 月历1;
+    QGroupBox* const 分组框1;
+};
+
+// Shows the result line for the date now selected in the calendar.
+void OnCalendarDateChanged(窗口1& window);
+
+} // namespace qtui

@@ -1,6 +1,7 @@
-# One set of warnings for every target; CMAKE_COMPILE_WARNING_AS_ERROR (set by
-# the presets) turns them into errors.
-add_compile_options(
+# The warnings every target of the project is built with (link `warnings`);
+# CMAKE_COMPILE_WARNING_AS_ERROR, set by the presets, makes them errors.
+add_library(warnings INTERFACE)
+target_compile_options(warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
   -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)

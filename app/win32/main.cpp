@@ -1,0 +1,35 @@
+#include "ui/win32/main_window.hpp"
+
+#include <windows.h>
+
+namespace {
+
+[[noreturn]] void ProgramStart(HINSTANCE instance, int show) {
+    const HWND window = win32ui::Create窗口1(instance);
+    if (window == nullptr) {
+        const DWORD error = GetLastError();
+        wchar_t message[256];
+        wsprintfW(message, L"无法创建程序窗口（错误代码 %lu）。", error);
+        MessageBoxW(nullptr, message, L"预产期计算器", MB_OK | MB_ICONERROR);
+        ExitProcess(1);
+    }
+    ShowWindow(window, show);
+    UpdateWindow(window);
+
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab moves between the controls, as in a dialog.
+        if (!IsDialogMessageW(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    ExitProcess(0);
+}
+
+} // namespace
+
+// The command line is not read: the program takes no arguments.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    ProgramStart(instance, show);
+}

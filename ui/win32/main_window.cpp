@@ -1,0 +1,240 @@
+#include "ui/win32/main_window.hpp"
+
+#include "duedate/due_date.hpp"
+#include "ui/form.hpp"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include <array>
+#include <chrono>
+
+namespace win32ui {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr int kDesignDpi = 96;
+
+// What one window owns besides its child windows: the fonts made for them.
+struct 窗口1 {
+    explicit 窗口1(HWND hwnd) : window(hwnd) {}
+    窗口1(const 窗口1&) = delete;
+    窗口1& operator=(const 窗口1&) = delete;
+    ~窗口1() {
+        for (HFONT font : fonts) {
+            if (font != nullptr) {
+                DeleteObject(font);
+            }
+        }
+    }
+
+    HWND window;
+    int dpi = kDesignDpi;
+    std::array<HWND, form::kControls.size()> controls{};
+    std::array<HFONT, form::kControls.size()> fonts{};
+
+    HWND Control(const form::ControlSpec& spec) const {
+        for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+            if (form::kControls[i] == &spec) {
+                return controls[i];
+            }
+        }
+        return nullptr;
+    }
+};
+
+int Scale(int value, int dpi) {
+    return MulDiv(value, dpi, kDesignDpi);
+}
+
+const wchar_t* ClassOf(form::ControlKind kind) {
+    switch (kind) {
+    case form::ControlKind::HyperlinkLabel:
+        return WC_LINK;
+    case form::ControlKind::StaticLabel:
+        return WC_STATIC;
+    case form::ControlKind::MonthCalendar:
+        return MONTHCAL_CLASS;
+    case form::ControlKind::GroupFrame:
+        return WC_BUTTON;
+    }
+    return WC_STATIC;
+}
+
+DWORD StyleOf(form::ControlKind kind) {
+    // Siblings overlap by design (the frame around the calendar): clip them.
+    constexpr DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    switch (kind) {
+    case form::ControlKind::HyperlinkLabel:
+        return common;
+    case form::ControlKind::StaticLabel:
+        return common | SS_LEFT | SS_NOPREFIX;
+    case form::ControlKind::MonthCalendar:
+        return common | WS_TABSTOP;
+    case form::ControlKind::GroupFrame:
+        return common | BS_GROUPBOX;
+    }
+    return common;
+}
+
+HFONT CreateFontFor(const form::FontSpec& spec, int dpi) {
+    LOGFONTW font{};
+    font.lfHeight = -Scale(spec.pixel_height, dpi); // negative: character height, not cell height
+    font.lfWeight = spec.weight;
+    font.lfCharSet = static_cast<BYTE>(spec.charset);
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = Widen(spec.face);
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&font);
+}
+
+std::chrono::year_month_day ToYmd(const SYSTEMTIME& time) {
+    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
+}
+
+void OnCalendarDateChanged(const 窗口1& window) {
+    SYSTEMTIME picked{};
+    SYSTEMTIME today{};
+    MonthCal_GetCurSel(window.Control(form::月历1), &picked);
+    MonthCal_GetToday(window.Control(form::月历1), &today);
+    const std::wstring line = Widen(duedate::BuildResultText(ToYmd(picked), ToYmd(today)));
+    SetWindowTextW(window.Control(form::标签2), line.c_str());
+}
+
+bool OnCreate(窗口1& window) {
+    const HDC screen = GetDC(window.window);
+    window.dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(window.window, screen);
+
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        const form::ControlSpec& spec = *form::kControls[i];
+        const HWND control = CreateWindowExW(
+            0, ClassOf(spec.kind), Widen(spec.caption).c_str(), StyleOf(spec.kind), Scale(spec.rect.left, window.dpi),
+            Scale(spec.rect.top, window.dpi), Scale(spec.rect.width, window.dpi), Scale(spec.rect.height, window.dpi),
+            window.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
+        if (control == nullptr) {
+            return false;
+        }
+        window.controls[i] = control;
+        if (spec.font) {
+            window.fonts[i] = CreateFontFor(*spec.font, window.dpi);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window.fonts[i]), FALSE);
+        }
+    }
+
+    const HWND frame = window.Control(form::分组框1);
+    // A themed group box draws its caption in the theme's colour, whatever
+    // WM_CTLCOLORSTATIC says; the classic one honours the designed red.
+    SetWindowTheme(frame, L"", L"");
+    // The frame only outlines the calendar: keep it beneath, never over it.
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+}
+
+LRESULT OnNotify(const 窗口1& window, const NMHDR& header) {
+    // A click on the day already selected changes no selection but is a pick
+    // all the same, so MCN_SELECT counts too.
+    if (header.hwndFrom == window.Control(form::月历1) && (header.code == MCN_SELCHANGE || header.code == MCN_SELECT)) {
+        OnCalendarDateChanged(window);
+    }
+    return 0;
+}
+
+LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        if (window.controls[i] == control && form::kControls[i]->text_colour) {
+            const form::Rgb colour = *form::kControls[i]->text_colour;
+            SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
+        }
+    }
+    // An opaque background: the label's old text never shows through a new one.
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* window = new 窗口1(hwnd);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
+    auto* window = reinterpret_cast<窗口1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (window == nullptr) {
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(*window) ? 0 : -1;
+    case WM_NOTIFY:
+        return OnNotify(*window, *reinterpret_cast<const NMHDR*>(lparam));
+    case WM_CTLCOLORSTATIC:
+        return OnCtlColorStatic(*window, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        // The controls are gone by now, so their fonts may go too.
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        delete window;
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    default:
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+}
+
+} // namespace
+
+std::wstring Widen(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+HWND Create窗口1(HINSTANCE instance) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_DATE_CLASSES | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = WindowProc;
+    window_class.hInstance = instance;
+    window_class.hIcon =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    window_class.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = kWindowClass;
+    if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        return nullptr;
+    }
+
+    // The outer size follows from the frame style and the DPI: the design
+    // fixes the client area.
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    RECT outer{0, 0, Scale(form::窗口1.client_width, dpi), Scale(form::窗口1.client_height, dpi)};
+    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT);
+
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::窗口1.title).c_str(), kWindowStyle,
+                           form::窗口1.left, form::窗口1.top, outer.right - outer.left, outer.bottom - outer.top,
+                           nullptr, nullptr, instance, nullptr);
+}
+
+} // namespace win32ui

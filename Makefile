@@ -6,7 +6,10 @@ WINDOW_TOOL := $(LINUX_BUILD)/tests/x11_window
 SCREENSHOT := $(LINUX_BUILD)/screenshot.png
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 
-.PHONY: run test deps-linux linux screenshot clean
+WINDOWS_BUILD := build/windows
+EXE := $(WINDOWS_BUILD)/app/win32/duedate-calculator.exe
+
+.PHONY: run test windows deps-linux deps-windows linux screenshot clean
 
 run: linux
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -16,19 +19,31 @@ else
 	$(PROGRAM)
 endif
 
-test: linux
+# Both builds, each with its tests: the Windows ones run under Wine.
+test: linux windows
 	$(XVFB_RUN) ctest --preset linux
+	$(XVFB_RUN) ctest --preset windows
+
+# Just the 32-bit Windows program: $(EXE)
+windows: deps-windows
+	cmake --preset windows
+	cmake --build --preset windows
 
 deps-linux:
 	@packaging/install-deps.sh linux
+
+deps-windows:
+	@packaging/install-deps.sh windows
 
 linux: deps-linux
 	cmake --preset linux
 	cmake --build --preset linux
 
-# The README's picture of the window.
-screenshot: linux
+# The README's pictures of the window, from the real programs.
+screenshot: linux windows
 	packaging/screenshot.sh $(PROGRAM) $(WINDOW_TOOL) docs/screenshot-linux.png --pick
+	$(XVFB_RUN) ctest --preset windows -R wine_screenshot
+	cp $(WINDOWS_BUILD)/screenshot-windows.png docs/screenshot-windows.png
 
 clean:
 	rm -rf build

@@ -4,7 +4,6 @@
 #include "ui/form.hpp"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <array>
 #include <chrono>
@@ -105,6 +104,42 @@ void OnCalendarDateChanged(const 窗口1& window) {
     SetWindowTextW(window.Control(form::标签2), line.c_str());
 }
 
+// Group boxes draw their caption in the theme's colour whatever
+// WM_CTLCOLORSTATIC says, so the frame draws itself: an etched border and the
+// caption in the colours its parent gives, with visual styles on or off.
+LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR dpi) {
+    if (message != WM_PAINT) {
+        return DefSubclassProc(frame, message, wparam, lparam);
+    }
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(frame, &paint);
+    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
+    const auto background =
+        reinterpret_cast<HBRUSH>(SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                              reinterpret_cast<LPARAM>(frame)));
+
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(frame)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(GetWindowTextW(frame, caption.data(), static_cast<int>(caption.size()))));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+
+    RECT border{};
+    GetClientRect(frame, &border);
+    border.top += text.cy / 2;
+    DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+
+    const int indent = Scale(8, static_cast<int>(dpi));
+    const int gap = Scale(2, static_cast<int>(dpi));
+    RECT label{indent - gap, 0, indent + text.cx + gap, text.cy};
+    FillRect(dc, &label, background);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, indent, 0, caption.c_str(), static_cast<int>(caption.size()));
+
+    SelectObject(dc, old_font);
+    EndPaint(frame, &paint);
+    return 0;
+}
+
 bool OnCreate(窗口1& window) {
     const HDC screen = GetDC(window.window);
     window.dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -128,9 +163,7 @@ bool OnCreate(窗口1& window) {
     }
 
     const HWND frame = window.Control(form::分组框1);
-    // A themed group box draws its caption in the theme's colour, whatever
-    // WM_CTLCOLORSTATIC says; the classic one honours the designed red.
-    SetWindowTheme(frame, L"", L"");
+    SetWindowSubclass(frame, FramePaintProc, 0, static_cast<DWORD_PTR>(window.dpi));
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;

@@ -1,0 +1,323 @@
+#include "duedate/due_date.hpp"
+#include "ui/win32/main_window.hpp"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The DPI the prefix was made with; the window must scale to it.
+int ExpectedDpi() {
+    const char* dpi = std::getenv("EXPECTED_DPI");
+    return dpi != nullptr ? std::atoi(dpi) : 96;
+}
+
+int Scaled(int value) { return static_cast<int>(std::lround(value * ExpectedDpi() / 96.0)); }
+
+void Pump() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::wstring ClassName(HWND hwnd) {
+    wchar_t name[64]{};
+    GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+std::wstring Text(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+RECT RectInParent(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::chrono::year_month_day ToYmd(const SYSTEMTIME& time) {
+    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
+}
+
+// The point in the calendar where `day` of the month shown first is drawn,
+// found the way the control itself finds it.
+bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
+    RECT client{};
+    GetClientRect(calendar, &client);
+    for (LONG y = client.top; y < client.bottom; y += 2) {
+        for (LONG x = client.left; x < client.right; x += 2) {
+            MCHITTESTINFO hit{};
+            hit.cbSize = sizeof(hit);
+            hit.pt = {x, y};
+            MonthCal_HitTest(calendar, &hit);
+            if (hit.uHit == MCHT_CALENDARDATE && hit.st.wMonth == month && hit.st.wDay == day) {
+                found = hit.pt;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindHit(HWND calendar, UINT what, POINT& found) {
+    RECT client{};
+    GetClientRect(calendar, &client);
+    for (LONG y = client.top; y < client.bottom; y += 2) {
+        for (LONG x = client.left; x < client.right; x += 2) {
+            MCHITTESTINFO hit{};
+            hit.cbSize = sizeof(hit);
+            hit.pt = {x, y};
+            if (static_cast<UINT>(MonthCal_HitTest(calendar, &hit)) == what) {
+                found = hit.pt;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A left click as the control receives it from the mouse.
+void Click(HWND hwnd, POINT at) {
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    SendMessageW(hwnd, WM_MOUSEMOVE, 0, where);
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, where);
+    Pump();
+}
+
+// Pixels of the colour's hue within the top `height` rows of a control.
+int CountPixelsOfHue(HWND hwnd, bool green, LONG height) {
+    RECT rect{};
+    GetClientRect(hwnd, &rect);
+    rect.bottom = height;
+    const HDC dc = GetDC(hwnd);
+    int count = 0;
+    for (LONG y = rect.top; y < rect.bottom; ++y) {
+        for (LONG x = rect.left; x < rect.right; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            const int r = GetRValue(pixel);
+            const int g = GetGValue(pixel);
+            const int b = GetBValue(pixel);
+            count += (green ? g > r + 60 && g > b + 60 : r > g + 100 && r > b + 100) ? 1 : 0;
+        }
+    }
+    ReleaseDC(hwnd, dc);
+    return count;
+}
+
+class Win32Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = win32ui::Create窗口1(GetModuleHandleW(nullptr));
+        ASSERT_NE(window_, nullptr) << "error " << GetLastError();
+        ShowWindow(window_, SW_SHOW);
+        UpdateWindow(window_);
+        Pump();
+        for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            children_.push_back(child);
+        }
+    }
+    void TearDown() override {
+        DestroyWindow(window_);
+        Pump();
+    }
+
+    HWND Child(const wchar_t* class_name) const {
+        for (HWND child : children_) {
+            if (ClassName(child) == class_name) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    HWND Label() const { return Child(L"Static"); }
+    HWND Calendar() const { return Child(L"SysMonthCal32"); }
+
+    HWND window_ = nullptr;
+    std::vector<HWND> children_;
+};
+
+TEST_F(Win32Window, RunsAtTheExpectedDpi) {
+    const HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), ExpectedDpi());
+    ReleaseDC(nullptr, screen);
+}
+
+TEST_F(Win32Window, WindowAsDesigned) {
+    EXPECT_EQ(Text(window_), L"预产期计算器 ");
+    RECT client{};
+    GetClientRect(window_, &client);
+    EXPECT_EQ(client.right - client.left, Scaled(299));
+    EXPECT_EQ(client.bottom - client.top, Scaled(247));
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    EXPECT_EQ(outer.left, 50);
+    EXPECT_EQ(outer.top, 50);
+    EXPECT_NE(GetClassLongPtrW(window_, GCLP_HICON), 0u);
+    EXPECT_NE(GetClassLongPtrW(window_, GCLP_HICONSM), 0u);
+}
+
+TEST(Win32Resources, IconHoldsA16AndA24Image) {
+#pragma pack(push, 2)
+    struct GroupEntry {
+        BYTE width, height, colours, reserved;
+        WORD planes, bit_count;
+        DWORD bytes;
+        WORD id;
+    };
+    struct GroupHeader {
+        WORD reserved, type, count;
+        GroupEntry entries[2];
+    };
+#pragma pack(pop)
+    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const GroupHeader*>(LockResource(LoadResource(nullptr, found)));
+    ASSERT_EQ(group->count, 2);
+    EXPECT_EQ(group->entries[0].width, 16);
+    EXPECT_EQ(group->entries[1].width, 24);
+    for (const GroupEntry& entry : group->entries) {
+        EXPECT_EQ(entry.height, entry.width);
+        EXPECT_EQ(entry.bit_count, 8);
+    }
+}
+
+struct ControlCase {
+    const wchar_t* class_name;
+    RECT rect; // left, top, right, bottom at 96 dpi
+    const wchar_t* text;
+    int pixel_height; // 0: the platform's default font
+    int weight;
+};
+
+TEST_F(Win32Window, ControlsAsDesigned) {
+    const ControlCase cases[] = {
+        {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
+        {L"Static", {8, 196, 291, 218}, L"显示预产期结果", 12, 700},
+        {L"SysMonthCal32", {16, 40, 284, 184}, nullptr, 12, 400},
+        {L"Button", {10, 16, 289, 190}, L"请选择末次月经日期", 14, 700},
+    };
+    ASSERT_EQ(children_.size(), std::size(cases));
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << std::string(c.class_name, c.class_name + wcslen(c.class_name)));
+        const HWND control = Child(c.class_name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(IsWindowVisible(control));
+        EXPECT_TRUE(IsWindowEnabled(control));
+        const RECT rect = RectInParent(control);
+        EXPECT_EQ(rect.left, Scaled(c.rect.left));
+        EXPECT_EQ(rect.top, Scaled(c.rect.top));
+        EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left));
+        EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top));
+        if (c.text != nullptr) {
+            EXPECT_TRUE(Text(control) == c.text);
+        }
+        if (c.pixel_height != 0) {
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            ASSERT_NE(font, nullptr);
+            LOGFONTW logfont{};
+            ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
+            EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
+            EXPECT_EQ(logfont.lfHeight, -Scaled(c.pixel_height));
+            EXPECT_EQ(logfont.lfWeight, c.weight);
+            EXPECT_EQ(logfont.lfCharSet, 134);
+            EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
+        }
+    }
+}
+
+TEST_F(Win32Window, NothingClips) {
+    const HWND calendar = Calendar();
+    RECT needed{};
+    ASSERT_TRUE(MonthCal_GetMinReqRect(calendar, &needed));
+    const RECT calendar_rect = RectInParent(calendar);
+    EXPECT_LE(needed.bottom - needed.top, calendar_rect.bottom - calendar_rect.top);
+    EXPECT_LE(needed.right - needed.left, calendar_rect.right - calendar_rect.left);
+
+    // The texts fit their controls in their fonts: the label's longest usual
+    // line and the frame's caption.
+    const auto fits = [](HWND control, const wchar_t* text, LONG width) {
+        const HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        RECT client{};
+        GetClientRect(control, &client);
+        return size.cx <= width && size.cy <= client.bottom - client.top;
+    };
+    RECT label{};
+    GetClientRect(Label(), &label);
+    EXPECT_TRUE(fits(Label(), L"预产期为： 2027-10-31       现在是第-12周", label.right));
+    RECT frame{};
+    GetClientRect(Child(L"Button"), &frame);
+    EXPECT_TRUE(fits(Child(L"Button"), L"请选择末次月经日期", frame.right - Scaled(16)));
+}
+
+TEST_F(Win32Window, CaptionsInTheirColours) {
+    EXPECT_GT(CountPixelsOfHue(Label(), true, Scaled(22)), 20);
+    // The frame's caption, above the calendar (which marks today in red).
+    EXPECT_GT(CountPixelsOfHue(Child(L"Button"), false, Scaled(24)), 20);
+}
+
+TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
+    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    const HWND calendar = Calendar();
+    SYSTEMTIME today{};
+    ASSERT_TRUE(MonthCal_GetToday(calendar, &today));
+
+    for (int page = 0; page < 2; ++page) {
+        SYSTEMTIME shown{};
+        MonthCal_GetCurSel(calendar, &shown);
+        for (const WORD day : {WORD{15}, WORD{3}, WORD{27}}) {
+            POINT at{};
+            ASSERT_TRUE(FindDay(calendar, shown.wMonth, day, at)) << "day " << day;
+            Click(calendar, at);
+            SYSTEMTIME picked{};
+            MonthCal_GetCurSel(calendar, &picked);
+            EXPECT_EQ(picked.wDay, day);
+            EXPECT_EQ(picked.wMonth, shown.wMonth);
+            EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(picked), ToYmd(today))));
+        }
+        POINT next{};
+        ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
+        Click(calendar, next);
+    }
+}
+
+TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLine) {
+    const HWND calendar = Calendar();
+    SYSTEMTIME selected{};
+    MonthCal_GetCurSel(calendar, &selected);
+    POINT at{};
+    ASSERT_TRUE(FindDay(calendar, selected.wMonth, selected.wDay, at));
+    Click(calendar, at);
+    SYSTEMTIME today{};
+    MonthCal_GetToday(calendar, &today);
+    EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(selected), ToYmd(today))));
+}
+
+TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
+    const HWND link = Child(L"SysLink");
+    RECT rect{};
+    GetClientRect(link, &rect);
+    Click(link, {rect.right / 2, rect.bottom / 2});
+    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    EXPECT_TRUE(Text(link).empty());
+}
+
+} // namespace

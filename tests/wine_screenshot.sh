@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Shows the .exe under Wine with a Chinese locale, picks a day with a real
+# mouse click, saves a screenshot of the window and checks that it shows the
+# designed red caption and green result.
+# Usage: wine_screenshot.sh WINE_RUN PREFIX PROGRAM LOCALE_DIR OUTPUT.png
+set -euo pipefail
+wine_run=$1
+prefix=$2
+program=$3
+locale_dir=$4
+output=$5
+
+export LOCPATH=$locale_dir:/usr/lib/locale LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+"$wine_run" "$prefix" 96 "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^预产期计算器 $' | head -n 1)
+sleep 1
+# A day in the middle of the calendar's grid.
+xdotool mousemove --window "$window" 150 120 click 1
+sleep 1
+import -window "$window" "$output"
+
+# The designed colours, as pixels: a red caption above the calendar (which
+# marks today in red itself) and a green result line below it.
+count() { convert "$output" -crop "$1" -fx "$2" -format '%[fx:mean*w*h]' info:; }
+red=$(count 299x24+0+16 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0')
+green=$(count 299x22+0+196 'g>0.35 && r<0.2 && b<0.2 ? 1 : 0')
+echo "screenshot: $output (red pixels: $red, green pixels: $green)"
+awk -v r="$red" -v g="$green" 'BEGIN { exit !(r > 20 && g > 20) }'

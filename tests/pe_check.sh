@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Reads the built .exe's headers back: a 32-bit GUI program for Windows 7 and
+# later that needs no DLL beyond those every Windows has.
+# Usage: pe_check.sh OBJDUMP PROGRAM.exe
+set -u
+objdump=$1
+exe=$2
+headers=$("$objdump" -p "$exe")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
+grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
+
+allowed='^(KERNEL32|USER32|GDI32|COMCTL32|msvcrt)\.dll$'
+while read -r dll; do
+    if grep -qiE "$allowed" <<<"$dll"; then
+        echo "ok: imports $dll"
+    else
+        fail "imports $dll, which Windows does not ship"
+    fi
+done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi

@@ -9,7 +9,10 @@ XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 WINDOWS_BUILD := build/windows
 EXE := $(WINDOWS_BUILD)/app/win32/duedate-calculator.exe
 
-.PHONY: run test windows deps-linux deps-windows linux screenshot clean
+PREFIX ?= /usr/local
+PACKAGES := build/packages
+
+.PHONY: run test windows install package deps-linux deps-windows linux screenshot clean
 
 run: linux
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -28,6 +31,16 @@ test: linux windows
 windows: deps-windows
 	cmake --preset windows
 	cmake --build --preset windows
+
+# Installs the Linux program, its desktop entry, icons and metadata.
+install: linux
+	cmake --install $(LINUX_BUILD) --prefix "$(PREFIX)"
+
+# A .deb for Debian and a .zip for Windows, in $(PACKAGES)/.
+package: linux windows
+	cpack --config $(LINUX_BUILD)/CPackConfig.cmake -B $(PACKAGES)
+	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(PACKAGES)
+	@ls -1 $(PACKAGES)/*.deb $(PACKAGES)/*.zip
 
 deps-linux:
 	@packaging/install-deps.sh linux

@@ -14,6 +14,8 @@ namespace {
         char name[] = "duedate-calculator";
         char* argv[] = {name, nullptr};
         QApplication application(argc, argv);
+        // Lets the desktop match the window to its entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral(DUEDATE_APP_ID));
 
         qtui::窗口1 window;
         window.show();

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Renders heart.svg into the small icons the two builds use.
+"""Renders heart.svg into the icons the two builds and the desktop use.
 
-Writes heart-16.png and heart-24.png (palette PNGs) and heart.ico holding the
-same two images at 8 bits per pixel, as Windows expects of a 256-colour icon.
-Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it again
-after editing the SVG and commit what it writes.
+Writes heart-16.png and heart-24.png (palette PNGs, the window's icon) and
+heart.ico holding the same two images at 8 bits per pixel, as Windows expects
+of a 256-colour icon; and hicolor/NN.png in full colour for the desktop's icon
+theme. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it
+again after editing the SVG and commit what it writes.
 """
 
 import pathlib
@@ -15,13 +16,18 @@ import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 SIZES = (16, 24)
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def render_png(size):
+    return subprocess.run(
+        ["rsvg-convert", "-w", str(size), "-h", str(size), str(HERE / "heart.svg")],
+        check=True, capture_output=True).stdout
 
 
 def render_rgba(size):
     """Returns size*size RGBA pixels quantised to at most 256 opaque colours."""
-    png = subprocess.run(
-        ["rsvg-convert", "-w", str(size), "-h", str(size), str(HERE / "heart.svg")],
-        check=True, capture_output=True).stdout
+    png = render_png(size)
     # An 8-bit icon has a 1-bit mask: decide each pixel's transparency first,
     # then let ImageMagick choose the palette for the opaque ones.
     raw = subprocess.run(
@@ -89,6 +95,10 @@ def main():
         directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(data), offset)
         offset += len(data)
     (HERE / "heart.ico").write_bytes(directory + b"".join(data for _, data in images))
+
+    (HERE / "hicolor").mkdir(exist_ok=True)
+    for size in THEME_SIZES:
+        (HERE / "hicolor" / f"{size}.png").write_bytes(render_png(size))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Reads the built .exe's headers back: a 32-bit GUI program for Windows 7 and
-# later that needs no DLL beyond those every Windows has.
+# Reads the built .exe's headers back: a 32-bit GUI program that needs no DLL
+# beyond those every Windows has, with ASLR and DEP on and no section both
+# writable and executable.
 # Usage: pe_check.sh OBJDUMP PROGRAM.exe
 set -u
 objdump=$1
@@ -11,6 +12,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
+
+grep -q 'DYNAMIC_BASE' <<<"$headers" && echo "ok: ASLR (dynamic base)" || fail "no ASLR (dynamic base)"
+grep -q 'NX_COMPAT' <<<"$headers" && echo "ok: DEP (NX compatible)" || fail "not NX compatible"
+# objdump -h prints a section's flags on the line after its name; code
+# sections must be READONLY.
+while read -r section; do
+    fail "section $section is writable and executable"
+done < <("$objdump" -h "$exe" | awk '/^ *[0-9]+ /{name=$2; next} /CODE/ && !/READONLY/{print name}')
 
 allowed='^(KERNEL32|USER32|GDI32|COMCTL32|msvcrt)\.dll$'
 while read -r dll; do

@@ -19,7 +19,9 @@ int ExpectedDpi() {
     return dpi != nullptr ? std::atoi(dpi) : 96;
 }
 
-int Scaled(int value) { return static_cast<int>(std::lround(value * ExpectedDpi() / 96.0)); }
+int Scaled(int value) {
+    return static_cast<int>(std::lround(value * ExpectedDpi() / 96.0));
+}
 
 void Pump() {
     MSG message{};

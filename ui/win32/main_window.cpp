@@ -114,9 +114,8 @@ LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM 
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(frame, &paint);
     const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
-    const auto background =
-        reinterpret_cast<HBRUSH>(SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                              reinterpret_cast<LPARAM>(frame)));
+    const auto background = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
 
     std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(frame)) + 1, L'\0');
     caption.resize(static_cast<std::size_t>(GetWindowTextW(frame, caption.data(), static_cast<int>(caption.size()))));

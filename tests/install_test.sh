@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and validates what the desktop
+# reads: the desktop entry, the AppStream metadata and the icon theme.
+# Usage: install_test.sh BUILD_DIR
+set -u
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+id=net.yuchanqi.calculator
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+[ -x "$prefix/bin/duedate-calculator" ] && ok "bin/duedate-calculator" || fail "no executable in bin/"
+desktop=$prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate $desktop"
+grep -qx 'Name=预产期计算器' "$desktop" && grep -q '^Name\[en\]=' "$desktop" && grep -q '^Comment\[en\]=' "$desktop" &&
+    ok "Chinese name with English translations" || fail "desktop entry names"
+grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=false' "$desktop" &&
+    grep -qx "Icon=$id" "$desktop" && ok "categories, icon, no terminal" || fail "desktop entry keys"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" &&
+    ok "appstreamcli validate" || fail "appstreamcli validate"
+for size in 16 24 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+    [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size" ] || fail "icon $png"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] && ok "icon theme: 7 sizes and scalable" ||
+    fail "no scalable icon"
+[ -f "$prefix/share/doc/duedate-calculator/LICENSE" ] && ok "LICENSE" || fail "no LICENSE"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi

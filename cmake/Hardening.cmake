@@ -11,7 +11,10 @@ else()
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  target_compile_options(hardening INTERFACE -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2
-                                             $<$<CONFIG:RelWithDebInfo,Debug>:-g3>)
+  # Fortification needs optimisation, and AddressSanitizer checks the same
+  # calls itself: a sanitizer or debug build goes without.
+  set(fortify $<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${DUEDATE_SANITIZE}>>>)
+  target_compile_options(hardening INTERFACE -fstack-protector-strong $<${fortify}:-U_FORTIFY_SOURCE>
+                                             $<${fortify}:-D_FORTIFY_SOURCE=2> $<$<CONFIG:RelWithDebInfo>:-g3>)
   target_link_options(hardening INTERFACE -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
 endif()

@@ -16,10 +16,10 @@ std::chrono::year_month_day ToYmd(QDate date) {
            std::chrono::day{static_cast<unsigned>(day)};
 }
 
-// Every date either calendar control can show (Windows' starts in 1601, Qt's
-// in 1752), against several todays, fixed and relative to the picked date.
+// Every date the calendar can show, against several todays, fixed and
+// relative to the picked date.
 TEST(BuildResultText, AgreesWithQDateOverTheWholeRange) {
-    const QDate first(1601, 1, 1);
+    const QDate first(1752, 9, 14);
     const QDate last(9999, 12, 31);
     const QDate fixed_todays[] = {first, QDate(1970, 1, 1), QDate(2026, 12, 20), last};
     const int relative_todays[] = {-15, -1, 0, 6, 7, 280};

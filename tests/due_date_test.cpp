@@ -53,13 +53,12 @@ const Case kCases[] = {
     {"week reaching the leap day", 2024y / February / 22, 2024y / February / 22,
      "预产期为： 2024-11-29       现在是第0周"},
     {"weeks across a leap day", 2024y / February / 1, 2024y / March / 1, "预产期为： 2024-11-8       现在是第4周"},
-    // The calendars' first and last dates.
-    {"first date of the Qt calendar", 1752y / September / 14, 2026y / December / 20,
-     "预产期为： 1753-6-21       现在是第14310周"},
-    {"first date of the Windows calendar", 1601y / January / 1, 9999y / December / 31,
-     "预产期为： 1601-10-8       现在是第438238周"},
-    {"last date: due date past 9999", 9999y / December / 31, 1601y / January / 1,
-     "预产期为： 10000-10-7       现在是第-438238周"},
+    // The calendar's first and last dates.
+    {"first date", 1752y / September / 14, 2026y / December / 20, "预产期为： 1753-6-21       现在是第14310周"},
+    {"first date, today the last", 1752y / September / 14, 9999y / December / 31,
+     "预产期为： 1753-6-21       现在是第430323周"},
+    {"last date: due date past 9999", 9999y / December / 31, 1752y / September / 14,
+     "预产期为： 10000-10-7       现在是第-430323周"},
 };
 
 TEST(BuildResultText, MatchesTheWrittenOutLines) {

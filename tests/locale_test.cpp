@@ -22,8 +22,8 @@ const char* const kLocales[] = {"C.UTF-8",     "POSIX",       "zh_CN.UTF-8", "de
 std::vector<std::string> Lines() {
     const year_month_day today = 2026y / December / 20;
     std::vector<std::string> lines;
-    for (const year_month_day picked :
-         {2026y / December / 20, 2025y / January / 1, 2027y / March / 1, 1601y / January / 1, 9999y / December / 31}) {
+    for (const year_month_day picked : {2026y / December / 20, 2025y / January / 1, 2027y / March / 1,
+                                        1752y / September / 14, 9999y / December / 31}) {
         lines.push_back(duedate::BuildResultText(picked, today));
     }
     return lines;

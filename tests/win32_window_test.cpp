@@ -54,6 +54,14 @@ std::chrono::year_month_day ToYmd(const SYSTEMTIME& time) {
     return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
 }
 
+SYSTEMTIME Date(WORD year, WORD month, WORD day) {
+    SYSTEMTIME date{};
+    date.wYear = year;
+    date.wMonth = month;
+    date.wDay = day;
+    return date;
+}
+
 // The point in the calendar where `day` of the month shown first is drawn,
 // found the way the control itself finds it.
 bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
@@ -299,6 +307,26 @@ TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
         ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
         Click(calendar, next);
     }
+}
+
+TEST_F(Win32Window, TheRangesEndsCanBePicked) {
+    const HWND calendar = Calendar();
+    SYSTEMTIME today{};
+    MonthCal_GetToday(calendar, &today);
+    SYSTEMTIME before = Date(1752, 9, 13);
+    EXPECT_FALSE(MonthCal_SetCurSel(calendar, &before)) << "1752-09-13 lies before the calendar's range";
+
+    const SYSTEMTIME ends[] = {Date(1752, 9, 14), Date(9999, 12, 31)};
+    for (const SYSTEMTIME& end : ends) {
+        // Turn to the page, then pick the day with the mouse.
+        ASSERT_TRUE(MonthCal_SetCurSel(calendar, &end));
+        Pump();
+        POINT at{};
+        ASSERT_TRUE(FindDay(calendar, end.wMonth, end.wDay, at));
+        Click(calendar, at);
+        EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(end), ToYmd(today))));
+    }
+    EXPECT_EQ(Text(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
 }
 
 TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLine) {

@@ -183,6 +183,22 @@ private slots:
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
     }
 
+    void theRangesEndsCanBePicked() {
+        QCalendarWidget* calendar = window_->月历1;
+        QCOMPARE(calendar->minimumDate(), QDate(1752, 9, 14));
+        QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+        const QDate today = QDate::currentDate();
+        calendar->setCurrentPage(1752, 9);
+        ClickCell(calendar, CellOf(calendar, 13)); // before the range: not a date to pick
+        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
+        ClickCell(calendar, CellOf(calendar, 14));
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
+        calendar->setCurrentPage(9999, 12);
+        ClickCell(calendar, CellOf(calendar, 31));
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
+        QVERIFY(window_->标签2->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
+    }
+
     void clickingTheSelectedDayShowsItsLine() {
         QCalendarWidget* calendar = window_->月历1;
         ClickCell(calendar, DayView(calendar)->currentIndex());

@@ -73,6 +73,9 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& spec, QWidget* parent) {
     calendar->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // The range of Windows' month calendar: from the Gregorian calendar's
+    // adoption in 1752 to the year 9999 (Qt's own would reach back to 4714 BC).
+    calendar->setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
     calendar->setSelectedDate(QDate::currentDate());
     return calendar;
 }

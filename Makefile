@@ -12,7 +12,10 @@ EXE := $(WINDOWS_BUILD)/app/win32/duedate-calculator.exe
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test windows install package deps-linux deps-windows linux screenshot clean
+SANITIZE_BUILD := build/linux-sanitize
+
+.PHONY: run test windows install package lint bench deps-linux deps-windows deps-bench linux linux-sanitize \
+	screenshot clean
 
 run: linux
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -22,10 +25,16 @@ else
 	$(PROGRAM)
 endif
 
-# Both builds, each with its tests: the Windows ones run under Wine.
-test: linux windows
+# Both builds, each with its tests (the Windows ones under Wine), and the
+# Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: linux windows linux-sanitize
 	$(XVFB_RUN) ctest --preset linux
 	$(XVFB_RUN) ctest --preset windows
+	$(XVFB_RUN) ctest --preset linux-sanitize
+
+# clang-format and clang-tidy, clean or failing.
+lint: linux windows
+	cmake/lint.sh $(LINUX_BUILD) $(WINDOWS_BUILD)
 
 # Just the 32-bit Windows program: $(EXE)
 windows: deps-windows
@@ -51,6 +60,10 @@ deps-windows:
 linux: deps-linux
 	cmake --preset linux
 	cmake --build --preset linux
+
+linux-sanitize: deps-linux
+	cmake --preset linux-sanitize
+	cmake --build --preset linux-sanitize
 
 # The README's pictures of the window, from the real programs.
 screenshot: linux windows

@@ -7,7 +7,7 @@ linux_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libx11-dev libgtest-dev
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file clang-format clang-tidy
 )
 windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 libgtest-dev

@@ -54,7 +54,7 @@ private slots:
         auto* year_edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
         QVERIFY(view && previous && next && year_button && year_edit);
 
-        std::mt19937 random(kSeed);
+        std::mt19937 random(kSeed); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same picks every run
         const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         const int first_year = calendar->minimumDate().year();
         const int last_year = calendar->maximumDate().year();
@@ -121,7 +121,7 @@ private slots:
 #ifndef __SANITIZE_ADDRESS__
         // A sanitizer build holds freed memory back on purpose; elsewhere the
         // picks must not make the program grow.
-        QVERIFY2(resident_after_all - resident_after_100 <= 1024 * 1024, "resident memory grew by more than 1 MiB");
+        QVERIFY2(resident_after_all - resident_after_100 <= 1024L * 1024, "resident memory grew by more than 1 MiB");
 #endif
     }
 };

@@ -15,8 +15,8 @@ namespace {
 
 // The DPI the prefix was made with; the window must scale to it.
 int ExpectedDpi() {
-    const char* dpi = std::getenv("EXPECTED_DPI");
-    return dpi != nullptr ? std::atoi(dpi) : 96;
+    const char* text = std::getenv("EXPECTED_DPI");
+    return text != nullptr ? static_cast<int>(std::strtol(text, nullptr, 10)) : 96;
 }
 
 int Scaled(int value) {
@@ -153,8 +153,8 @@ protected:
         }
         return nullptr;
     }
-    HWND Label() const { return Child(L"Static"); }
-    HWND Calendar() const { return Child(L"SysMonthCal32"); }
+    [[nodiscard]] HWND Label() const { return Child(L"Static"); }
+    [[nodiscard]] HWND Calendar() const { return Child(L"SysMonthCal32"); }
 
     HWND window_ = nullptr;
     std::vector<HWND> children_;
@@ -236,7 +236,7 @@ TEST_F(Win32Window, ControlsAsDesigned) {
             EXPECT_TRUE(Text(control) == c.text);
         }
         if (c.pixel_height != 0) {
-            const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             ASSERT_NE(font, nullptr);
             LOGFONTW logfont{};
             ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);

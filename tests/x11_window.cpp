@@ -5,9 +5,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +74,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string_view title = argv[2];
-    const auto timeout = std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 20);
+    int seconds = 20;
+    if (argc > 3) {
+        const std::string_view text = argv[3];
+        std::from_chars(text.data(), text.data() + text.size(), seconds);
+    }
+    const auto timeout = std::chrono::seconds(seconds);
 
     const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     if (!display) {

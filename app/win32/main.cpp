@@ -30,6 +30,6 @@ namespace {
 } // namespace
 
 // The command line is not read: the program takes no arguments.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    ProgramStart(instance, show);
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, PWSTR /*lpCmdLine*/, int nShowCmd) {
+    ProgramStart(hInstance, nShowCmd);
 }

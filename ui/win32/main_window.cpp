@@ -33,7 +33,7 @@ struct 窗口1 {
     std::array<HWND, form::kControls.size()> controls{};
     std::array<HFONT, form::kControls.size()> fonts{};
 
-    HWND Control(const form::ControlSpec& spec) const {
+    [[nodiscard]] HWND Control(const form::ControlSpec& spec) const {
         for (std::size_t i = 0; i < form::kControls.size(); ++i) {
             if (form::kControls[i] == &spec) {
                 return controls[i];
@@ -107,14 +107,15 @@ void OnCalendarDateChanged(const 窗口1& window) {
 // Group boxes draw their caption in the theme's colour whatever
 // WM_CTLCOLORSTATIC says, so the frame draws itself: an etched border and the
 // caption in the colours its parent gives, with visual styles on or off.
-LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR dpi) {
+LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                                DWORD_PTR dpi) {
     if (message != WM_PAINT) {
         return DefSubclassProc(frame, message, wparam, lparam);
     }
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(frame, &paint);
     const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
-    const auto background = reinterpret_cast<HBRUSH>(SendMessageW(
+    auto* const background = reinterpret_cast<HBRUSH>(SendMessageW(
         GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
 
     std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(frame)) + 1, L'\0');
@@ -144,7 +145,7 @@ bool OnCreate(窗口1& window) {
     window.dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(window.window, screen);
 
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
+    auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& spec = *form::kControls[i];
         const HWND control = CreateWindowExW(
@@ -191,10 +192,14 @@ LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* window = new 窗口1(hwnd);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+        // The window owns its state from here until WM_NCDESTROY, which every
+        // window gets, even one whose creation fails; the analyser cannot
+        // follow the pointer through the window.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd)));
     }
     auto* window = reinterpret_cast<窗口1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     if (window == nullptr) {
         return DefWindowProcW(hwnd, message, wparam, lparam);
     }

@@ -51,8 +51,17 @@ package: linux windows
 	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(PACKAGES)
 	@ls -1 $(PACKAGES)/*.deb $(PACKAGES)/*.zip
 
+# Figures, not tests: the calculation's speed, and start-up time and memory
+# beside two calendar programs and xmessage.
+bench: deps-bench linux
+	$(LINUX_BUILD)/tests/benchmarks/calc_bench
+	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM)
+
 deps-linux:
 	@packaging/install-deps.sh linux
+
+deps-bench:
+	@packaging/install-deps.sh bench
 
 deps-windows:
 	@packaging/install-deps.sh windows

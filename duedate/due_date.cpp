@@ -25,35 +25,40 @@ long long WeeksBetween(year_month_day picked, year_month_day today) {
 
 namespace {
 
-// std::to_chars never consults the locale, so the digits are plain ASCII
-// whatever the process locale says.
-void AppendNumber(std::string& out, long long value) {
-    std::array<char, 24> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), error == std::errc{} ? end : digits.data());
-}
+// The line is put together in a buffer on the stack and copied out once.
+class LineBuilder {
+public:
+    void Append(std::string_view text) {
+        text.copy(end_, text.size());
+        end_ += text.size();
+    }
+    // std::to_chars never consults the locale, so the digits are plain ASCII
+    // whatever the process locale says.
+    void Append(long long number) { end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), number).ptr; }
+    [[nodiscard]] std::string Text() const { return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())}; }
+
+private:
+    // The texts take 38 bytes; the four numbers at most 20 digits each.
+    std::array<char, 128> buffer_{};
+    char* end_ = buffer_.data();
+};
 
 } // namespace
 
 std::string BuildResultText(year_month_day picked, year_month_day today) {
-    constexpr std::string_view prefix = "预产期为： ";
-    constexpr std::string_view week_label = "       现在是第";
-    constexpr std::string_view suffix = "周";
-
     const year_month_day due = DueDate(picked);
 
-    std::string line;
-    line.reserve(prefix.size() + week_label.size() + suffix.size() + 32);
-    line += prefix;
-    AppendNumber(line, static_cast<int>(due.year()));
-    line += '-';
-    AppendNumber(line, static_cast<unsigned>(due.month()));
-    line += '-';
-    AppendNumber(line, static_cast<unsigned>(due.day()));
-    line += week_label;
-    AppendNumber(line, WeeksBetween(picked, today));
-    line += suffix;
-    return line;
+    LineBuilder line;
+    line.Append("预产期为： ");
+    line.Append(static_cast<int>(due.year()));
+    line.Append("-");
+    line.Append(static_cast<unsigned>(due.month()));
+    line.Append("-");
+    line.Append(static_cast<unsigned>(due.day()));
+    line.Append("       现在是第");
+    line.Append(WeeksBetween(picked, today));
+    line.Append("周");
+    return line.Text();
 }
 
 } // namespace duedate

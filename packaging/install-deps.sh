@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing.
-# Usage: install-deps.sh linux|windows|all
+# Usage: install-deps.sh linux|windows|bench|all
 set -euo pipefail
 
 linux_packages=(
@@ -13,12 +13,14 @@ windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 libgtest-dev
     wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming
 )
+bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb)
 
 case "${1:-}" in
     linux) wanted=("${linux_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
-    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}") ;;
-    *) echo "usage: install-deps.sh linux|windows|all" >&2; exit 2 ;;
+    bench) wanted=("${bench_packages[@]}") ;;
+    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}" "${bench_packages[@]}") ;;
+    *) echo "usage: install-deps.sh linux|windows|bench|all" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -6,9 +6,7 @@
 set -u
 program=$1
 stripped=${2:-}
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+source "$(dirname "$0")/checks.sh"
 
 readelf -hW "$program" | grep -qE 'Type:[[:space:]]+DYN' && readelf -dW "$program" | grep -qE 'FLAGS_1.*PIE' &&
     ok "position-independent executable" || fail "not a PIE"
@@ -29,7 +27,4 @@ if [ "$stripped" != "--stripped" ]; then
         ok "built with _FORTIFY_SOURCE" || fail "not built with _FORTIFY_SOURCE"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
+finish

@@ -6,12 +6,10 @@ set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+source "$(dirname "$0")/checks.sh"
 id=net.yuchanqi.calculator
 
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+cmake --install "$build" --prefix "$prefix" >/dev/null || { fail "cmake --install"; exit 1; }
 
 [ -x "$prefix/bin/duedate-calculator" ] && ok "bin/duedate-calculator" || fail "no executable in bin/"
 desktop=$prefix/share/applications/$id.desktop
@@ -30,7 +28,4 @@ done
     fail "no scalable icon"
 [ -f "$prefix/share/doc/duedate-calculator/LICENSE" ] && ok "LICENSE" || fail "no LICENSE"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
+finish

@@ -8,14 +8,12 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+source "$(dirname "$0")/checks.sh"
 id=net.yuchanqi.calculator
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { echo "FAIL: cpack"; exit 1; }
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { fail "cpack"; exit 1; }
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || { echo "FAIL: cpack made no .deb"; exit 1; }
+[ -n "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 
 [ "$(field Package)" = duedate-calculator ] && ok "Package" || fail "Package: $(field Package)"
@@ -46,7 +44,4 @@ if [ "$(id -u)" -eq 0 ]; then
         { cat "$out/apt.log"; fail "apt cannot install it"; }
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
+finish

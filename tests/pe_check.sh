@@ -7,14 +7,13 @@ set -u
 objdump=$1
 exe=$2
 headers=$("$objdump" -p "$exe")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
 
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
 
-grep -q 'DYNAMIC_BASE' <<<"$headers" && echo "ok: ASLR (dynamic base)" || fail "no ASLR (dynamic base)"
-grep -q 'NX_COMPAT' <<<"$headers" && echo "ok: DEP (NX compatible)" || fail "not NX compatible"
+grep -q 'DYNAMIC_BASE' <<<"$headers" && ok "ASLR (dynamic base)" || fail "no ASLR (dynamic base)"
+grep -q 'NX_COMPAT' <<<"$headers" && ok "DEP (NX compatible)" || fail "not NX compatible"
 # objdump -h prints a section's flags on the line after its name; code
 # sections must be READONLY.
 while read -r section; do
@@ -24,13 +23,10 @@ done < <("$objdump" -h "$exe" | awk '/^ *[0-9]+ /{name=$2; next} /CODE/ && !/REA
 allowed='^(KERNEL32|USER32|GDI32|COMCTL32|msvcrt)\.dll$'
 while read -r dll; do
     if grep -qiE "$allowed" <<<"$dll"; then
-        echo "ok: imports $dll"
+        ok "imports $dll"
     else
         fail "imports $dll, which Windows does not ship"
     fi
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
+finish

@@ -62,9 +62,9 @@ SYSTEMTIME Date(WORD year, WORD month, WORD day) {
     return date;
 }
 
-// The point in the calendar where `day` of the month shown first is drawn,
-// found the way the control itself finds it.
-bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
+// The first point of the calendar whose hit test satisfies `wanted`: found
+// the way the control itself finds what lies under the mouse.
+template <typename Wanted> bool FindPoint(HWND calendar, Wanted wanted, POINT& found) {
     RECT client{};
     GetClientRect(calendar, &client);
     for (LONG y = client.top; y < client.bottom; y += 2) {
@@ -73,7 +73,7 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
             hit.cbSize = sizeof(hit);
             hit.pt = {x, y};
             MonthCal_HitTest(calendar, &hit);
-            if (hit.uHit == MCHT_CALENDARDATE && hit.st.wMonth == month && hit.st.wDay == day) {
+            if (wanted(hit)) {
                 found = hit.pt;
                 return true;
             }
@@ -82,21 +82,19 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
     return false;
 }
 
+// Where `day` of `month` is drawn.
+bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
+    return FindPoint(
+        calendar,
+        [&](const MCHITTESTINFO& hit) {
+            return hit.uHit == MCHT_CALENDARDATE && hit.st.wMonth == month && hit.st.wDay == day;
+        },
+        found);
+}
+
 bool FindHit(HWND calendar, UINT what, POINT& found) {
-    RECT client{};
-    GetClientRect(calendar, &client);
-    for (LONG y = client.top; y < client.bottom; y += 2) {
-        for (LONG x = client.left; x < client.right; x += 2) {
-            MCHITTESTINFO hit{};
-            hit.cbSize = sizeof(hit);
-            hit.pt = {x, y};
-            if (static_cast<UINT>(MonthCal_HitTest(calendar, &hit)) == what) {
-                found = hit.pt;
-                return true;
-            }
-        }
-    }
-    return false;
+    return FindPoint(
+        calendar, [&](const MCHITTESTINFO& hit) { return hit.uHit == what; }, found);
 }
 
 // A left click as the control receives it from the mouse.

@@ -5,13 +5,13 @@ set -u
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { echo "FAIL: cpack"; exit 1; }
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { fail "cpack"; exit 1; }
 zip=$(ls "$out"/*.zip 2>/dev/null | head -n 1)
-[ -n "$zip" ] || { echo "FAIL: cpack made no .zip"; exit 1; }
+[ -n "$zip" ] || { fail "cpack made no .zip"; exit 1; }
 listing=$(cd "$out" && cmake -E tar tf "$zip")
-failures=0
+source "$(dirname "$0")/checks.sh"
 for file in duedate-calculator.exe README.txt LICENSE.txt; do
-    if grep -qx "$file" <<<"$listing"; then echo "ok: $file"; else echo "FAIL: $file missing"; failures=$((failures + 1)); fi
+    if grep -qx "$file" <<<"$listing"; then ok "$file"; else fail "$file missing"; fi
 done
-[ "$(wc -l <<<"$listing")" -eq 3 ] || { echo "FAIL: unexpected files: $listing"; failures=$((failures + 1)); }
-[ "$failures" -eq 0 ]
+[ "$(wc -l <<<"$listing")" -eq 3 ] && ok "nothing else" || fail "unexpected files: $listing"
+finish

@@ -14,7 +14,7 @@ constexpr year_month_day kToday = 2026y / December / 20;
 
 void BuildResultTextOnce(benchmark::State& state) {
     year_month_day picked = 2026y / May / 24;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         benchmark::DoNotOptimize(picked);
         benchmark::DoNotOptimize(duedate::BuildResultText(picked, kToday));
     }
@@ -25,7 +25,7 @@ void BuildResultTextWholeRange(benchmark::State& state) {
     const sys_days first{1752y / September / 14};
     const sys_days last{9999y / December / 31};
     const auto dates = static_cast<double>((last - first).count() + 1);
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         for (sys_days day = first; day <= last; day += days{1}) {
             benchmark::DoNotOptimize(duedate::BuildResultText(year_month_day{day}, kToday));
         }

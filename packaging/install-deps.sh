@@ -4,14 +4,14 @@
 set -euo pipefail
 
 linux_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++
     qt6-base-dev libgl-dev libx11-dev libgtest-dev
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
-    desktop-file-utils appstream dpkg-dev file clang-format clang-tidy
+    desktop-file-utils appstream dpkg-dev clang-format clang-tidy
 )
 windows_packages=(
-    cmake ninja-build g++-mingw-w64-i686 libgtest-dev
-    wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming
+    cmake ninja-build g++-mingw-w64-i686 googletest
+    wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming locales
 )
 bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb)
 

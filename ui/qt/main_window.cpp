@@ -19,31 +19,31 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QFont FontFor(const form::FontSpec& spec) {
+QFont FontFor(const form::FontSpec& design) {
     QFont font;
     // Song/Ming faces look like the designed one; a sans face only as the
     // last resort, when none of these is installed.
-    font.setFamilies({ToQString(spec.face), QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+    font.setFamilies({ToQString(design.face), QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
                       QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")});
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(spec.pixel_height);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setPixelSize(design.pixel_height);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
 }
 
-template <typename Widget> Widget* Build(const form::ControlSpec& spec, QWidget* parent) {
+template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidget* parent) {
     auto* widget = new Widget(parent);
-    widget->setObjectName(ToQString(spec.name));
-    widget->setGeometry(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
-    widget->setAccessibleName(ToQString(spec.accessible_name));
-    if (spec.font) {
-        widget->setFont(FontFor(*spec.font));
+    widget->setObjectName(ToQString(design.name));
+    widget->setGeometry(design.rect.left, design.rect.top, design.rect.width, design.rect.height);
+    widget->setAccessibleName(ToQString(design.accessible_name));
+    if (design.font) {
+        widget->setFont(FontFor(*design.font));
     }
-    if (spec.text_colour) {
-        const QColor colour(spec.text_colour->red, spec.text_colour->green, spec.text_colour->blue);
+    if (design.text_colour) {
+        const QColor colour(design.text_colour->red, design.text_colour->green, design.text_colour->blue);
         QPalette palette = widget->palette();
         // Styles draw captions with either role; set both.
         palette.setColor(QPalette::WindowText, colour);
@@ -53,22 +53,22 @@ template <typename Widget> Widget* Build(const form::ControlSpec& spec, QWidget*
     return widget;
 }
 
-QLabel* BuildLabel(const form::ControlSpec& spec, QWidget* parent) {
-    auto* label = Build<QLabel>(spec, parent);
-    label->setText(ToQString(spec.caption));
+QLabel* BuildLabel(const form::ControlSpec& design, QWidget* parent) {
+    auto* label = Build<QLabel>(design, parent);
+    label->setText(ToQString(design.caption));
     return label;
 }
 
-QLabel* BuildHyperlink(const form::ControlSpec& spec, QWidget* parent) {
-    auto* link = Build<QLabel>(spec, parent);
+QLabel* BuildHyperlink(const form::ControlSpec& design, QWidget* parent) {
+    auto* link = Build<QLabel>(design, parent);
     // The design gives it no address: it shows its caption and opens nothing.
     link->setTextFormat(Qt::PlainText);
-    link->setText(ToQString(spec.caption));
+    link->setText(ToQString(design.caption));
     return link;
 }
 
-QCalendarWidget* BuildCalendar(const form::ControlSpec& spec, QWidget* parent) {
-    auto* calendar = Build<QCalendarWidget>(spec, parent);
+QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent) {
+    auto* calendar = Build<QCalendarWidget>(design, parent);
     // Chinese month and weekday names whatever the system locale.
     calendar->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -80,9 +80,9 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& spec, QWidget* parent) {
     return calendar;
 }
 
-QGroupBox* BuildFrame(const form::ControlSpec& spec, QWidget* parent) {
-    auto* frame = Build<QGroupBox>(spec, parent);
-    frame->setTitle(ToQString(spec.caption));
+QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
+    auto* frame = Build<QGroupBox>(design, parent);
+    frame->setTitle(ToQString(design.caption));
     // It frames the calendar by position only: keep it beneath and out of the
     // way of the calendar's clicks.
     frame->lower();

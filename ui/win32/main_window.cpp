@@ -33,9 +33,9 @@ struct 窗口1 {
     std::array<HWND, form::kControls.size()> controls{};
     std::array<HFONT, form::kControls.size()> fonts{};
 
-    [[nodiscard]] HWND Control(const form::ControlSpec& spec) const {
+    [[nodiscard]] HWND Control(const form::ControlSpec& design) const {
         for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-            if (form::kControls[i] == &spec) {
+            if (form::kControls[i] == &design) {
                 return controls[i];
             }
         }
@@ -77,16 +77,16 @@ DWORD StyleOf(form::ControlKind kind) {
     return common;
 }
 
-HFONT CreateFontFor(const form::FontSpec& spec, int dpi) {
+HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     LOGFONTW font{};
-    font.lfHeight = -Scale(spec.pixel_height, dpi); // negative: character height, not cell height
-    font.lfWeight = spec.weight;
-    font.lfCharSet = static_cast<BYTE>(spec.charset);
+    font.lfHeight = -Scale(design.pixel_height, dpi); // negative: character height, not cell height
+    font.lfWeight = design.weight;
+    font.lfCharSet = static_cast<BYTE>(design.charset);
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Widen(spec.face);
+    const std::wstring face = Widen(design.face);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
 }
@@ -147,17 +147,18 @@ bool OnCreate(窗口1& window) {
 
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-        const form::ControlSpec& spec = *form::kControls[i];
-        const HWND control = CreateWindowExW(
-            0, ClassOf(spec.kind), Widen(spec.caption).c_str(), StyleOf(spec.kind), Scale(spec.rect.left, window.dpi),
-            Scale(spec.rect.top, window.dpi), Scale(spec.rect.width, window.dpi), Scale(spec.rect.height, window.dpi),
-            window.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
+        const form::ControlSpec& design = *form::kControls[i];
+        const HWND control =
+            CreateWindowExW(0, ClassOf(design.kind), Widen(design.caption).c_str(), StyleOf(design.kind),
+                            Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
+                            Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi), window.window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
         if (control == nullptr) {
             return false;
         }
         window.controls[i] = control;
-        if (spec.font) {
-            window.fonts[i] = CreateFontFor(*spec.font, window.dpi);
+        if (design.font) {
+            window.fonts[i] = CreateFontFor(*design.font, window.dpi);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window.fonts[i]), FALSE);
         }
     }

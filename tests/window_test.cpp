@@ -156,6 +156,16 @@ private slots:
         QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
     }
 
+    void frameLiesBeneathTheCalendar() {
+        // Wherever the two overlap, the calendar is what the mouse meets.
+        for (const QPoint at : {QPoint(20, 44), QPoint(150, 110), QPoint(280, 180)}) {
+            QWidget* hit = window_->childAt(at);
+            QVERIFY2(hit == window_->月历1 || window_->月历1->isAncestorOf(hit),
+                     qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        }
+        QVERIFY(window_->分组框1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
     void startsWithTheHintAndToday() {
         QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
         const QDate today = QDate::currentDate();

@@ -7,12 +7,9 @@ SCREENSHOT := $(LINUX_BUILD)/screenshot.png
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 
 WINDOWS_BUILD := build/windows
-EXE := $(WINDOWS_BUILD)/app/win32/duedate-calculator.exe
 
 PREFIX ?= /usr/local
 PACKAGES := build/packages
-
-SANITIZE_BUILD := build/linux-sanitize
 
 .PHONY: run test windows install package lint bench deps-linux deps-windows deps-bench linux linux-sanitize \
 	screenshot clean
@@ -36,7 +33,7 @@ test: linux windows linux-sanitize
 lint: linux windows
 	cmake/lint.sh $(LINUX_BUILD) $(WINDOWS_BUILD)
 
-# Just the 32-bit Windows program: $(EXE)
+# Just the 32-bit Windows program: build/windows/app/win32/duedate-calculator.exe
 windows: deps-windows
 	cmake --preset windows
 	cmake --build --preset windows

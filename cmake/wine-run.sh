@@ -1,12 +1,43 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine in a prefix of the build tree, made on
-# first use at the given DPI, never the user's ~/.wine.
+# Runs a Windows program under Wine in a prefix of the build tree, never the
+# user's ~/.wine. The prefix is made on first use: 32-bit, without the Mono
+# and Gecko installers, at the given DPI, and with the designed Song face
+# mapped to the installed Ming face.
 # Usage: wine-run.sh PREFIX DPI PROGRAM [ARGUMENTS...]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 prefix=$1
 dpi=$2
 shift 2
-"$here/wine-prefix.sh" "$prefix" "$dpi"
-export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=mscoree,mshtml=
+
+make_prefix() {
+    wineboot --init >/dev/null 2>&1
+    # A .reg file in UTF-16, so that the Chinese face name survives whatever
+    # the locale of the shell that runs this.
+    local reg_file=$prefix/settings.reg
+    { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$reg_file" <<REG
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\\Control Panel\\Desktop]
+"LogPixels"=dword:$(printf '%08x' "$dpi")
+
+[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
+"LogPixels"=dword:$(printf '%08x' "$dpi")
+
+[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
+"宋体"="AR PL UMing CN"
+REG
+    wine regedit /S "$(winepath -w "$reg_file")" >/dev/null 2>&1
+    wineserver -w
+    touch "$prefix/.made"
+}
+
+if [ ! -f "$prefix/.made" ]; then
+    mkdir -p "$prefix"
+    # Several tests may start at once: only one of them makes the prefix.
+    exec 9>"$prefix.lock"
+    flock 9
+    [ -f "$prefix/.made" ] || make_prefix
+    exec 9>&-
+fi
 exec wine "$@"

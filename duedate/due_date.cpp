@@ -11,6 +11,10 @@ using std::chrono::months;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
+namespace {
+
+// Seven days after `picked`, then nine months; a day that the target month
+// lacks is clamped to that month's last day.
 year_month_day DueDate(year_month_day picked) {
     // Days first, then months: the order matters near month ends.
     const year_month_day week_later{sys_days{picked} + days{7}};
@@ -18,12 +22,12 @@ year_month_day DueDate(year_month_day picked) {
     return due.ok() ? due : year_month_day{due.year() / due.month() / std::chrono::last};
 }
 
+// Whole weeks from `picked` to `today`, truncated toward zero (negative when
+// `picked` lies in the future).
 long long WeeksBetween(year_month_day picked, year_month_day today) {
     // Integer division truncates toward zero, so -3 days is week 0.
     return (sys_days{today} - sys_days{picked}).count() / 7;
 }
-
-namespace {
 
 // The line is put together in a buffer on the stack and copied out once.
 class LineBuilder {

@@ -10,12 +10,4 @@ namespace duedate {
 // week of pregnancy counted up to `today`. UTF-8, independent of the locale.
 std::string BuildResultText(std::chrono::year_month_day picked, std::chrono::year_month_day today);
 
-// Seven days after `picked`, then nine months; a day that the target month
-// lacks is clamped to that month's last day.
-std::chrono::year_month_day DueDate(std::chrono::year_month_day picked);
-
-// Whole weeks from `picked` to `today`, truncated toward zero (negative when
-// `picked` lies in the future).
-long long WeeksBetween(std::chrono::year_month_day picked, std::chrono::year_month_day today);
-
 } // namespace duedate

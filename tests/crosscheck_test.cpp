@@ -1,20 +1,12 @@
 #include "duedate/due_date.hpp"
 #include "tests/expected_line.hpp"
+#include "ui/qt/year_month_day.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 namespace {
-
-std::chrono::year_month_day ToYmd(QDate date) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.getDate(&year, &month, &day);
-    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-           std::chrono::day{static_cast<unsigned>(day)};
-}
 
 // Every date the calendar can show, against several todays, fixed and
 // relative to the picked date.
@@ -28,7 +20,8 @@ TEST(BuildResultText, AgreesWithQDateOverTheWholeRange) {
     for (QDate picked = first; picked <= last; picked = picked.addDays(1)) {
         const QByteArray due_date = ExpectedDueDate(picked);
         const auto check = [&](QDate today) {
-            const std::string line = duedate::BuildResultText(ToYmd(picked), ToYmd(today));
+            const std::string line =
+                duedate::BuildResultText(qtui::ToYearMonthDay(picked), qtui::ToYearMonthDay(today));
             if (QByteArrayView(line) != ExpectedLine(due_date, picked, today) && ++mismatches <= 10) {
                 ADD_FAILURE() << "picked " << picked.toString(Qt::ISODate).toStdString() << ", today "
                               << today.toString(Qt::ISODate).toStdString() << ": " << line;

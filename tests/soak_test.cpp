@@ -3,6 +3,7 @@
 // the label must show the line for the date the calendar has selected.
 #include "duedate/due_date.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/year_month_day.hpp"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kPicks = 10'000;
 constexpr unsigned kSeed = 20261220;
-
-std::chrono::year_month_day ToYmd(QDate date) {
-    return std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
-           std::chrono::day{static_cast<unsigned>(date.day())};
-}
 
 long ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -98,8 +94,8 @@ private slots:
             QCoreApplication::processEvents();
 
             const QDate today = QDate::currentDate();
-            const QString expected =
-                QString::fromStdString(duedate::BuildResultText(ToYmd(calendar->selectedDate()), ToYmd(today)));
+            const QString expected = QString::fromStdString(
+                duedate::BuildResultText(qtui::ToYearMonthDay(calendar->selectedDate()), qtui::ToYearMonthDay(today)));
             if (window.标签2->text() != expected) {
                 QFAIL(qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
                                      .arg(pick)

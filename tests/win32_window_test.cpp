@@ -37,21 +37,11 @@ std::wstring ClassName(HWND hwnd) {
     return name;
 }
 
-std::wstring Text(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 RECT RectInParent(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-std::chrono::year_month_day ToYmd(const SYSTEMTIME& time) {
-    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
 }
 
 SYSTEMTIME Date(WORD year, WORD month, WORD day) {
@@ -165,7 +155,7 @@ TEST_F(Win32Window, RunsAtTheExpectedDpi) {
 }
 
 TEST_F(Win32Window, WindowAsDesigned) {
-    EXPECT_EQ(Text(window_), L"预产期计算器 ");
+    EXPECT_EQ(win32ui::WindowText(window_), L"预产期计算器 ");
     RECT client{};
     GetClientRect(window_, &client);
     EXPECT_EQ(client.right - client.left, Scaled(299));
@@ -231,7 +221,7 @@ TEST_F(Win32Window, ControlsAsDesigned) {
         EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left));
         EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top));
         if (c.text != nullptr) {
-            EXPECT_TRUE(Text(control) == c.text);
+            EXPECT_TRUE(win32ui::WindowText(control) == c.text);
         }
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -283,7 +273,7 @@ TEST_F(Win32Window, CaptionsInTheirColours) {
 }
 
 TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
-    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
     const HWND calendar = Calendar();
     SYSTEMTIME today{};
     ASSERT_TRUE(MonthCal_GetToday(calendar, &today));
@@ -299,7 +289,9 @@ TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
             MonthCal_GetCurSel(calendar, &picked);
             EXPECT_EQ(picked.wDay, day);
             EXPECT_EQ(picked.wMonth, shown.wMonth);
-            EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(picked), ToYmd(today))));
+            EXPECT_TRUE(win32ui::WindowText(Label()) ==
+                        win32ui::Widen(
+                            duedate::BuildResultText(win32ui::ToYearMonthDay(picked), win32ui::ToYearMonthDay(today))));
         }
         POINT next{};
         ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
@@ -322,9 +314,10 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
         POINT at{};
         ASSERT_TRUE(FindDay(calendar, end.wMonth, end.wDay, at));
         Click(calendar, at);
-        EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(end), ToYmd(today))));
+        EXPECT_TRUE(win32ui::WindowText(Label()) == win32ui::Widen(duedate::BuildResultText(
+                                                        win32ui::ToYearMonthDay(end), win32ui::ToYearMonthDay(today))));
     }
-    EXPECT_EQ(Text(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
+    EXPECT_EQ(win32ui::WindowText(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
 }
 
 TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLine) {
@@ -336,7 +329,9 @@ TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLine) {
     Click(calendar, at);
     SYSTEMTIME today{};
     MonthCal_GetToday(calendar, &today);
-    EXPECT_TRUE(Text(Label()) == win32ui::Widen(duedate::BuildResultText(ToYmd(selected), ToYmd(today))));
+    EXPECT_TRUE(
+        win32ui::WindowText(Label()) ==
+        win32ui::Widen(duedate::BuildResultText(win32ui::ToYearMonthDay(selected), win32ui::ToYearMonthDay(today))));
 }
 
 TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
@@ -344,8 +339,8 @@ TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
     RECT rect{};
     GetClientRect(link, &rect);
     Click(link, {rect.right / 2, rect.bottom / 2});
-    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
-    EXPECT_TRUE(Text(link).empty());
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
+    EXPECT_TRUE(win32ui::WindowText(link).empty());
 }
 
 } // namespace

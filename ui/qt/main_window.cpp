@@ -2,6 +2,7 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
+#include "ui/qt/year_month_day.hpp"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -113,13 +114,10 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 }
 
 void OnCalendarDateChanged(窗口1& window) {
-    const auto to_ymd = [](QDate date) {
-        return std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
-               std::chrono::day{static_cast<unsigned>(date.day())};
-    };
     const QDate picked = window.月历1->selectedDate();
     const QDate today = QDate::currentDate();
-    window.标签2->setText(QString::fromStdString(duedate::BuildResultText(to_ymd(picked), to_ymd(today))));
+    window.标签2->setText(
+        QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today))));
 }
 
 } // namespace qtui

@@ -17,7 +17,7 @@ constexpr int kDesignDpi = 96;
 
 // What one window owns besides its child windows: the fonts made for them.
 struct 窗口1 {
-    explicit 窗口1(HWND hwnd) : window(hwnd) {}
+    窗口1(HWND hwnd, int screen_dpi) : window(hwnd), dpi(screen_dpi) {}
     窗口1(const 窗口1&) = delete;
     窗口1& operator=(const 窗口1&) = delete;
     ~窗口1() {
@@ -29,7 +29,7 @@ struct 窗口1 {
     }
 
     HWND window;
-    int dpi = kDesignDpi;
+    int dpi; // the design is scaled from kDesignDpi to this
     std::array<HWND, form::kControls.size()> controls{};
     std::array<HFONT, form::kControls.size()> fonts{};
 
@@ -91,16 +91,12 @@ HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     return CreateFontIndirectW(&font);
 }
 
-std::chrono::year_month_day ToYmd(const SYSTEMTIME& time) {
-    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
-}
-
 void OnCalendarDateChanged(const 窗口1& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
     MonthCal_GetCurSel(window.Control(form::月历1), &picked);
     MonthCal_GetToday(window.Control(form::月历1), &today);
-    const std::wstring line = Widen(duedate::BuildResultText(ToYmd(picked), ToYmd(today)));
+    const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
     SetWindowTextW(window.Control(form::标签2), line.c_str());
 }
 
@@ -118,8 +114,7 @@ LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM 
     auto* const background = reinterpret_cast<HBRUSH>(SendMessageW(
         GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
 
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(frame)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(GetWindowTextW(frame, caption.data(), static_cast<int>(caption.size()))));
+    const std::wstring caption = WindowText(frame);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
 
@@ -141,10 +136,6 @@ LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM 
 }
 
 bool OnCreate(窗口1& window) {
-    const HDC screen = GetDC(window.window);
-    window.dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(window.window, screen);
-
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
@@ -197,7 +188,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         // window gets, even one whose creation fails; the analyser cannot
         // follow the pointer through the window.
         // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd)));
+        const int dpi = *static_cast<const int*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd, dpi)));
     }
     auto* window = reinterpret_cast<窗口1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -225,6 +217,16 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 } // namespace
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::chrono::year_month_day ToYearMonthDay(const SYSTEMTIME& time) {
+    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
+}
 
 std::wstring Widen(std::string_view utf8) {
     if (utf8.empty()) {
@@ -263,16 +265,16 @@ HWND Create窗口1(HINSTANCE instance) {
     }
 
     // The outer size follows from the frame style and the DPI: the design
-    // fixes the client area.
+    // fixes the client area. The window scales its controls to the same DPI.
     const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     RECT outer{0, 0, Scale(form::窗口1.client_width, dpi), Scale(form::窗口1.client_height, dpi)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT);
 
     return CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::窗口1.title).c_str(), kWindowStyle,
                            form::窗口1.left, form::窗口1.top, outer.right - outer.left, outer.bottom - outer.top,
-                           nullptr, nullptr, instance, nullptr);
+                           nullptr, nullptr, instance, &dpi);
 }
 
 } // namespace win32ui

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,11 @@ HWND Create窗口1(HINSTANCE instance);
 
 // UTF-8 to UTF-16; a text that does not convert counts as empty.
 std::wstring Widen(std::string_view utf8);
+
+// A window's text, whole.
+std::wstring WindowText(HWND hwnd);
+
+// A SYSTEMTIME's date as the calculation takes it.
+std::chrono::year_month_day ToYearMonthDay(const SYSTEMTIME& time);
 
 } // namespace win32ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+
+#include <chrono>
+
+namespace qtui {
+
+// A QDate as the calculation takes it. The calendar's range starts in 1752,
+// so Qt's lack of a year 0 never comes into it.
+inline std::chrono::year_month_day ToYearMonthDay(QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+           std::chrono::day{static_cast<unsigned>(day)};
+}
+
+} // namespace qtui

@@ -8,6 +8,7 @@ linux_packages=(
     qt6-base-dev libgl-dev libx11-dev libgtest-dev
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
     desktop-file-utils appstream dpkg-dev clang-format clang-tidy
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 googletest

@@ -1,6 +1,8 @@
 #include "tests/expected_line.hpp"
+#include "ui/legible_colour.hpp"
 #include "ui/qt/main_window.hpp"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,6 +58,28 @@ int CountPixelsOfHue(const QImage& image, QColor colour) {
         }
     }
     return count;
+}
+
+double Contrast(QColor a, QColor b) {
+    return form::ContrastRatio(
+        {static_cast<std::uint8_t>(a.red()), static_cast<std::uint8_t>(a.green()), static_cast<std::uint8_t>(a.blue())},
+        {static_cast<std::uint8_t>(b.red()), static_cast<std::uint8_t>(b.green()),
+         static_cast<std::uint8_t>(b.blue())});
+}
+
+// The best contrast that any pixel of the colour's hue reaches against the
+// background: that of the text's solid strokes.
+double DrawnContrast(const QImage& image, QColor colour, QColor background) {
+    double best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (CountPixelsOfHue(image.copy(x, y, 1, 1), colour) == 1) {
+                best = std::max(best, Contrast(pixel, background));
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -105,7 +130,6 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
         QVERIFY(control->isVisible());
         QVERIFY(control->isEnabled());
-        QVERIFY(!control->accessibleName().isEmpty());
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), caption);
         } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -135,6 +159,46 @@ private slots:
         // from elsewhere.
         QVERIFY(CountPixelsOfHue(window_->标签2->grab().toImage(), QColor(0, 128, 0)) > 20);
         QVERIFY(CountPixelsOfHue(window_->分组框1->grab().toImage(), QColor(255, 0, 0)) > 20);
+    }
+
+    void darkThemesGetLegibleTints() {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            dark.setColor(group, QPalette::Window, QColor(45, 45, 45));
+            dark.setColor(group, QPalette::WindowText, QColor(238, 238, 236));
+            dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(group, QPalette::Text, QColor(238, 238, 236));
+            dark.setColor(group, QPalette::Button, QColor(53, 53, 53));
+            dark.setColor(group, QPalette::ButtonText, QColor(238, 238, 236));
+        }
+        // The theme changes while the window is open, as a desktop switch does.
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        const QColor background = window_->palette().color(QPalette::Window);
+        struct Caption {
+            QWidget* widget;
+            QColor design;
+            int height;
+        };
+        for (const Caption& caption :
+             {Caption{window_->标签2, QColor(0, 128, 0), 22}, Caption{window_->分组框1, QColor(255, 0, 0), 24}}) {
+            const QColor shown = caption.widget->palette().color(QPalette::WindowText);
+            QVERIFY2(Contrast(shown, background) >= 4.5, qPrintable(shown.name()));
+            QCOMPARE(shown.hue(), caption.design.hue());
+            QRect area = caption.widget->geometry();
+            area.setHeight(caption.height);
+            const QImage drawn = window_->grab(area).toImage();
+            const QColor drawn_background = drawn.pixelColor(drawn.width() - 1, drawn.height() / 2);
+            QCOMPARE(drawn_background, background);
+            const double contrast = DrawnContrast(drawn, caption.design, drawn_background);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
+        // Back on a light theme, the designed colours exactly.
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
 
     void calendarFitsItsRectangle() {

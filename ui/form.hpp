@@ -42,6 +42,8 @@ struct ControlSpec {
     std::string_view caption;
     std::optional<FontSpec> font;   // empty: the platform's default font
     std::optional<Rgb> text_colour; // empty: the platform's default colour
+    // What a screen reader calls a control that shows no text of its own to
+    // name it by; empty where the control's own text is its name.
     std::string_view accessible_name;
 };
 
@@ -70,7 +72,7 @@ inline constexpr ControlSpec 超级链接框1{
     .caption = "",
     .font = std::nullopt,
     .text_colour = std::nullopt,
-    .accessible_name = "链接",
+    .accessible_name = "",
 };
 
 inline constexpr ControlSpec 标签2{
@@ -80,7 +82,7 @@ inline constexpr ControlSpec 标签2{
     .caption = "显示预产期结果",
     .font = FontSpec{"宋体", 12, 700, kGb2312Charset},
     .text_colour = Rgb{0, 128, 0},
-    .accessible_name = "预产期结果",
+    .accessible_name = "",
 };
 
 inline constexpr ControlSpec 月历1{
@@ -90,7 +92,8 @@ inline constexpr ControlSpec 月历1{
     .caption = "",
     .font = FontSpec{"宋体", 12, 400, kGb2312Charset},
     .text_colour = std::nullopt,
-    .accessible_name = "末次月经日期",
+    // The frame's question says what the calendar is for.
+    .accessible_name = "请选择末次月经日期",
 };
 
 inline constexpr ControlSpec 分组框1{
@@ -100,7 +103,7 @@ inline constexpr ControlSpec 分组框1{
     .caption = "请选择末次月经日期",
     .font = FontSpec{"宋体", 14, 700, kGb2312Charset},
     .text_colour = Rgb{255, 0, 0},
-    .accessible_name = "请选择末次月经日期",
+    .accessible_name = "",
 };
 
 // The design's order, which is also the creation order.

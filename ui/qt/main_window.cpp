@@ -2,8 +2,11 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
+#include "ui/legible_colour.hpp"
 #include "ui/qt/year_month_day.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFont>
@@ -12,6 +15,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
 
 namespace qtui {
 namespace {
@@ -39,19 +45,34 @@ template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidge
     auto* widget = new Widget(parent);
     widget->setObjectName(ToQString(design.name));
     widget->setGeometry(design.rect.left, design.rect.top, design.rect.width, design.rect.height);
-    widget->setAccessibleName(ToQString(design.accessible_name));
+    if (!design.accessible_name.empty()) {
+        widget->setAccessibleName(ToQString(design.accessible_name));
+    }
     if (design.font) {
         widget->setFont(FontFor(*design.font));
     }
-    if (design.text_colour) {
-        const QColor colour(design.text_colour->red, design.text_colour->green, design.text_colour->blue);
-        QPalette palette = widget->palette();
-        // Styles draw captions with either role; set both.
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::Text, colour);
-        widget->setPalette(palette);
-    }
     return widget;
+}
+
+// The designed text colour, or a lighter tint of it where the window's
+// background is dark.
+void ApplyTextColour(QWidget* widget, form::Rgb design, QColor background) {
+    const form::Rgb legible = form::LegibleOn(design, {static_cast<std::uint8_t>(background.red()),
+                                                       static_cast<std::uint8_t>(background.green()),
+                                                       static_cast<std::uint8_t>(background.blue())});
+    const QColor colour(legible.red, legible.green, legible.blue);
+    QPalette palette = widget->palette();
+    // Styles draw captions with either role; set both.
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+// Qt exposes a plain top-level QWidget as a bare panel; a screen reader
+// should meet a window, named by its title.
+QAccessibleInterface* AccessibleWindow(const QString& /*class_name*/, QObject* object) {
+    auto* window = dynamic_cast<窗口1*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
 QLabel* BuildLabel(const form::ControlSpec& design, QWidget* parent) {
@@ -78,6 +99,15 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     // adoption in 1752 to the year 9999 (Qt's own would reach back to 4714 BC).
     calendar->setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
     calendar->setSelectedDate(QDate::currentDate());
+    // The day grid holds the keyboard focus, so it carries the calendar's
+    // name too; the navigation buttons show only arrows.
+    const QString name = ToQString(design.accessible_name);
+    calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->setAccessibleName(name);
+    calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))
+        ->setAccessibleName(QStringLiteral("上个月"));
+    calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))
+        ->setAccessibleName(QStringLiteral("下个月"));
+    calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->setAccessibleName(QStringLiteral("年份"));
     return calendar;
 }
 
@@ -96,9 +126,10 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 窗口1::窗口1()
     : 超级链接框1(BuildHyperlink(form::超级链接框1, this)), 标签2(BuildLabel(form::标签2, this)),
       月历1(BuildCalendar(form::月历1, this)), 分组框1(BuildFrame(form::分组框1, this)) {
+    static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
+    Q_UNUSED(accessible_window_installed);
     setObjectName(ToQString(form::窗口1.name));
     setWindowTitle(ToQString(form::窗口1.title));
-    setAccessibleName(ToQString(form::窗口1.title));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/heart-16.png"));
     icon.addFile(QStringLiteral(":/icons/heart-24.png"));
@@ -106,6 +137,7 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
     // The layout is absolute: the window keeps the designed size.
     setFixedSize(form::窗口1.client_width, form::窗口1.client_height);
     move(form::窗口1.left, form::窗口1.top);
+    ApplyTextColours();
 
     // clicked() covers a click on the day already selected, which changes no
     // selection; selectionChanged() covers the keyboard.
@@ -113,11 +145,34 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
     connect(月历1, &QCalendarWidget::clicked, this, [this] { OnCalendarDateChanged(*this); });
 }
 
+void 窗口1::ApplyTextColours() {
+    const QColor background = palette().color(QPalette::Window);
+    for (const form::ControlSpec* design : form::kControls) {
+        if (design->text_colour) {
+            ApplyTextColour(findChild<QWidget*>(ToQString(design->name)), *design->text_colour, background);
+        }
+    }
+}
+
+void 窗口1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyTextColours();
+    }
+    QWidget::changeEvent(event);
+}
+
 void OnCalendarDateChanged(窗口1& window) {
     const QDate picked = window.月历1->selectedDate();
     const QDate today = QDate::currentDate();
-    window.标签2->setText(
-        QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today))));
+    const QString line =
+        QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
+    // The label's text is its accessible name, and QLabel announces the
+    // change. Focus stays in the calendar, though, and screen readers speak
+    // description changes of what has focus: the calendar describes itself
+    // with the same line.
+    window.标签2->setText(line);
+    window.月历1->setAccessibleDescription(line);
+    window.月历1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->setAccessibleDescription(line);
 }
 
 } // namespace qtui

@@ -17,6 +17,14 @@ public:
     QLabel* const 标签2;
     QCalendarWidget* const 月历1;
     QGroupBox* const 分组框1;
+
+protected:
+    // A new palette (a theme switched while the program runs) may bring a
+    // background the designed colours no longer read well on.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyTextColours();
 };
 
 // Shows the result line for the date now selected in the calendar.

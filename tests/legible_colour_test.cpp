@@ -1,0 +1,60 @@
+#include "ui/legible_colour.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using form::Rgb;
+
+constexpr Rgb kGreen{0, 128, 0};
+constexpr Rgb kRed{255, 0, 0};
+
+TEST(ContrastRatio, MatchesPublishedValues) {
+    EXPECT_NEAR(form::ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0, 0.01);
+    EXPECT_NEAR(form::ContrastRatio(kGreen, {255, 255, 255}), 5.14, 0.01);
+    EXPECT_NEAR(form::ContrastRatio(kRed, {255, 255, 255}), 4.00, 0.01);
+    EXPECT_DOUBLE_EQ(form::ContrastRatio(kRed, kGreen), form::ContrastRatio(kGreen, kRed));
+}
+
+TEST(LegibleOn, LightBackgroundsKeepTheDesign) {
+    // White, Fusion's and Windows' light greys, and a mid grey still nearer white.
+    for (const Rgb background : {Rgb{255, 255, 255}, Rgb{239, 239, 239}, Rgb{240, 240, 240}, Rgb{130, 130, 130}}) {
+        for (const Rgb design : {kGreen, kRed}) {
+            const Rgb shown = form::LegibleOn(design, background);
+            EXPECT_EQ(shown.red, design.red);
+            EXPECT_EQ(shown.green, design.green);
+            EXPECT_EQ(shown.blue, design.blue);
+        }
+    }
+}
+
+// Hue in degrees, enough to tell a tint of red or green from anything else.
+int Hue(Rgb colour) {
+    if (colour.red == colour.green && colour.green == colour.blue) {
+        return -1;
+    }
+    return colour.green > colour.red ? 120 : 0;
+}
+
+TEST(LegibleOn, DarkBackgroundsGetTheLeastTintThatReaches4_5) {
+    // Black, Adwaita-Dark's and a typical dark theme's window colours, and a
+    // dark grey just on the dark side of the middle.
+    for (const Rgb background : {Rgb{0, 0, 0}, Rgb{53, 53, 53}, Rgb{45, 45, 45}, Rgb{30, 30, 30}, Rgb{100, 100, 100}}) {
+        for (const Rgb design : {kGreen, kRed}) {
+            const Rgb shown = form::LegibleOn(design, background);
+            SCOPED_TRACE(testing::Message() << "background " << int{background.red} << ", design " << int{design.red}
+                                            << "," << int{design.green});
+            EXPECT_GE(form::ContrastRatio(shown, background), 4.5);
+            EXPECT_EQ(Hue(shown), Hue(design));
+            // Nothing lighter than needed: one shade back falls short.
+            const Rgb darker{static_cast<std::uint8_t>(shown.red - (shown.red > design.red ? 1 : 0)),
+                             static_cast<std::uint8_t>(shown.green - (shown.green > design.green ? 1 : 0)),
+                             static_cast<std::uint8_t>(shown.blue - (shown.blue > design.blue ? 1 : 0))};
+            if (form::ContrastRatio(design, background) < 4.5) {
+                EXPECT_LT(form::ContrastRatio(darker, background), 4.5);
+            }
+        }
+    }
+}
+
+} // namespace

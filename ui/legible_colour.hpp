@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/form.hpp"
+
+namespace form {
+
+// WCAG relative luminance, 0 (black) to 1 (white).
+double RelativeLuminance(Rgb colour);
+
+// WCAG contrast ratio, 1 to 21.
+double ContrastRatio(Rgb first, Rgb second);
+
+// The colour to draw a designed text colour in on `background`. On a light
+// background that is the design's colour itself. On a dark one it is the
+// least-lightened tint of the same hue (mixed with white) that reaches 4.5:1,
+// the contrast WCAG asks of body text.
+Rgb LegibleOn(Rgb design, Rgb background);
+
+} // namespace form

@@ -2,6 +2,7 @@
 #include "ui/win32/main_window.hpp"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,8 @@ TEST_F(Win32Window, ControlsAsDesigned) {
     const ControlCase cases[] = {
         {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
         {L"Static", {8, 196, 291, 218}, L"显示预产期结果", 12, 700},
-        {L"SysMonthCal32", {16, 40, 284, 184}, nullptr, 12, 400},
+        // The calendar draws no text: its window text is its name for screen readers.
+        {L"SysMonthCal32", {16, 40, 284, 184}, L"请选择末次月经日期", 12, 400},
         {L"Button", {10, 16, 289, 190}, L"请选择末次月经日期", 14, 700},
     };
     ASSERT_EQ(children_.size(), std::size(cases));
@@ -220,9 +222,7 @@ TEST_F(Win32Window, ControlsAsDesigned) {
         EXPECT_EQ(rect.top, Scaled(c.rect.top));
         EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left));
         EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top));
-        if (c.text != nullptr) {
-            EXPECT_TRUE(win32ui::WindowText(control) == c.text);
-        }
+        EXPECT_TRUE(win32ui::WindowText(control) == c.text);
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             ASSERT_NE(font, nullptr);
@@ -341,6 +341,53 @@ TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
     Click(link, {rect.right / 2, rect.bottom / 2});
     EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
     EXPECT_TRUE(win32ui::WindowText(link).empty());
+}
+
+} // namespace
+
+namespace {
+
+// What a screen reader hears a window called, through Active Accessibility.
+std::wstring AccessibleName(HWND hwnd) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return L"(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr ? name : L"";
+    SysFreeString(name);
+    accessible->Release();
+    return result;
+}
+
+TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    EXPECT_TRUE(AccessibleName(Label()) == L"显示预产期结果");
+    EXPECT_TRUE(AccessibleName(Calendar()) == L"请选择末次月经日期");
+
+    // The name-change event that Windows raises for WM_SETTEXT is not tried
+    // here: Wine raises none for it.
+    SYSTEMTIME shown{};
+    MonthCal_GetCurSel(Calendar(), &shown);
+    POINT at{};
+    ASSERT_TRUE(FindDay(Calendar(), shown.wMonth, 15, at));
+    Click(Calendar(), at);
+    const std::wstring line = win32ui::WindowText(Label());
+    EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
+    EXPECT_TRUE(AccessibleName(Label()) == line);
+    CoUninitialize();
+}
+
+TEST(Win32Colours, HighContrastTakesTheSystemsTextColour) {
+    EXPECT_EQ(win32ui::TextColourFor(form::标签2, true), GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(win32ui::TextColourFor(form::分组框1, true), GetSysColor(COLOR_WINDOWTEXT));
+    // Wine's default dialog colour is light: the design's own colours.
+    EXPECT_EQ(win32ui::TextColourFor(form::标签2, false), RGB(0, 128, 0));
+    EXPECT_EQ(win32ui::TextColourFor(form::分组框1, false), RGB(255, 0, 0));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
+#include "ui/legible_colour.hpp"
 
 #include <commctrl.h>
 
@@ -135,12 +136,25 @@ LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM 
     return 0;
 }
 
+// A control's window text: its caption, or for a control that draws none (the
+// calendar), its name for screen readers, which read the window text.
+std::string_view WindowTextOf(const form::ControlSpec& design) {
+    return design.caption.empty() ? design.accessible_name : design.caption;
+}
+
+bool HighContrastOn() {
+    HIGHCONTRASTW high_contrast{};
+    high_contrast.cbSize = sizeof(high_contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(high_contrast), &high_contrast, 0) != 0 &&
+           (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 bool OnCreate(窗口1& window) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
         const HWND control =
-            CreateWindowExW(0, ClassOf(design.kind), Widen(design.caption).c_str(), StyleOf(design.kind),
+            CreateWindowExW(0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(), StyleOf(design.kind),
                             Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
                             Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi), window.window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
@@ -173,13 +187,19 @@ LRESULT OnNotify(const 窗口1& window, const NMHDR& header) {
 LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         if (window.controls[i] == control && form::kControls[i]->text_colour) {
-            const form::Rgb colour = *form::kControls[i]->text_colour;
-            SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
+            SetTextColor(dc, TextColourFor(*form::kControls[i], HighContrastOn()));
         }
     }
     // An opaque background: the label's old text never shows through a new one.
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// High Contrast switched, or the system colours changed: the calendar follows
+// only when told, and every caption is drawn again in the new colours.
+void OnSystemColoursChanged(const 窗口1& window, UINT message, WPARAM wparam, LPARAM lparam) {
+    SendMessageW(window.Control(form::月历1), message, wparam, lparam);
+    RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -203,6 +223,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return OnNotify(*window, *reinterpret_cast<const NMHDR*>(lparam));
     case WM_CTLCOLORSTATIC:
         return OnCtlColorStatic(*window, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        OnSystemColoursChanged(*window, message, wparam, lparam);
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -217,6 +241,15 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 } // namespace
+
+COLORREF TextColourFor(const form::ControlSpec& design, bool high_contrast) {
+    if (high_contrast || !design.text_colour) {
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const form::Rgb shown = form::LegibleOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
+    return RGB(shown.red, shown.green, shown.blue);
+}
 
 std::wstring WindowText(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');

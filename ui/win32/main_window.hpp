@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/form.hpp"
+
 #include <windows.h>
 
 #include <chrono>
@@ -11,6 +13,11 @@ namespace win32ui {
 // Registers the window class and creates 窗口1 with its controls, sized for
 // the screen's DPI. Returns null when Windows refuses; GetLastError() says why.
 HWND Create窗口1(HINSTANCE instance);
+
+// The colour a control's caption is drawn in: the system's text colour in High
+// Contrast mode, else the designed one, tinted where the dialog background is
+// dark.
+COLORREF TextColourFor(const form::ControlSpec& design, bool high_contrast);
 
 // UTF-8 to UTF-16; a text that does not convert counts as empty.
 std::wstring Widen(std::string_view utf8);

@@ -42,7 +42,7 @@ public:
     [[nodiscard]] std::string Text() const { return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())}; }
 
 private:
-    // The texts take 38 bytes; the four numbers at most 20 digits each.
+    // The texts take 40 bytes; the four numbers at most 20 digits each.
     std::array<char, 128> buffer_{};
     char* end_ = buffer_.data();
 };

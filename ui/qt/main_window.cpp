@@ -9,8 +9,11 @@
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -89,6 +92,63 @@ QLabel* BuildHyperlink(const form::ControlSpec& design, QWidget* parent) {
     return link;
 }
 
+QTableView* DayGrid(const QCalendarWidget* calendar) {
+    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// The designed rectangle leaves QCalendarWidget no spare room: with a roomy
+// style (Adwaita's navigation bar), a tall CJK face (Noto's line height is
+// 1.45 em) or a larger font DPI the grid would lose its last row or scroll
+// its weekday header away. So the grid's cells take exactly the space the
+// style leaves them, and their font is the designed one, made smaller only
+// as far as the rows and columns then need.
+class DayGridFitter final : public QObject {
+public:
+    DayGridFitter(QCalendarWidget* calendar, int design_pixel_size)
+        : QObject(calendar), calendar_(calendar), grid_(DayGrid(calendar)), design_pixel_size_(design_pixel_size) {
+        grid_->horizontalHeader()->setMinimumSectionSize(1);
+        grid_->verticalHeader()->setMinimumSectionSize(1);
+        calendar_->installEventFilter(this);
+        grid_->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool refit = watched == grid_->viewport()
+                               ? event->type() == QEvent::Resize
+                               : event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+        if (refit) {
+            Fit();
+        }
+        return false;
+    }
+
+private:
+    void Fit() {
+        constexpr int kSmallestPixelSize = 8;
+        const QSize space = grid_->viewport()->size();
+        const int rows = grid_->model()->rowCount();
+        const int columns = grid_->model()->columnCount();
+        QFont font = calendar_->font();
+        for (int pixel_size = design_pixel_size_; pixel_size >= kSmallestPixelSize; --pixel_size) {
+            font.setPixelSize(pixel_size);
+            const QFontMetrics metrics(font);
+            // Two-digit days with a pixel of room on either side.
+            const int cell_width = metrics.horizontalAdvance(QStringLiteral("30")) + 2;
+            if (metrics.height() * rows <= space.height() && cell_width * columns <= space.width()) {
+                break;
+            }
+        }
+        if (grid_->font() != font) {
+            grid_->setFont(font);
+        }
+    }
+
+    QCalendarWidget* const calendar_;
+    QTableView* const grid_;
+    const int design_pixel_size_;
+};
+
 QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent) {
     auto* calendar = Build<QCalendarWidget>(design, parent);
     // Chinese month and weekday names whatever the system locale.
@@ -102,12 +162,13 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     // The day grid holds the keyboard focus, so it carries the calendar's
     // name too; the navigation buttons show only arrows.
     const QString name = ToQString(design.accessible_name);
-    calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->setAccessibleName(name);
+    DayGrid(calendar)->setAccessibleName(name);
     calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))
         ->setAccessibleName(QStringLiteral("上个月"));
     calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))
         ->setAccessibleName(QStringLiteral("下个月"));
     calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->setAccessibleName(QStringLiteral("年份"));
+    new DayGridFitter(calendar, design.font->pixel_height);
     return calendar;
 }
 
@@ -172,7 +233,7 @@ void OnCalendarDateChanged(窗口1& window) {
     // with the same line.
     window.标签2->setText(line);
     window.月历1->setAccessibleDescription(line);
-    window.月历1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->setAccessibleDescription(line);
+    DayGrid(window.月历1)->setAccessibleDescription(line);
 }
 
 } // namespace qtui

@@ -1,0 +1,84 @@
+// The calendar is whole in every Qt style installed: the weekday header and
+// all six week rows lie inside the day view, no column is cut, each cell is
+// tall enough for its text, and the picked day in the sixth row stays in
+// view. The window and the calendar keep their designed sizes. The font and
+// the DPI are the environment's (FONTCONFIG_FILE, QT_FONT_DPI): the test
+// runs once for each.
+#include "ui/form.hpp"
+#include "ui/qt/main_window.hpp"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFontInfo>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void Check(bool condition, const QString& what) {
+    std::printf("%s: %s\n", condition ? "ok" : "FAIL", qPrintable(what));
+    (condition ? passed : failed) += 1;
+}
+
+QString Describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+void CheckStyle(const QString& style) {
+    QApplication::setStyle(style);
+    qtui::窗口1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        Check(false, style + QStringLiteral(": window shown"));
+        return;
+    }
+    QCalendarWidget* calendar = window.月历1;
+    // A day in the sixth week row: January 2027 starts on a Friday.
+    calendar->setSelectedDate(QDate(2027, 1, 31));
+    QCoreApplication::processEvents();
+
+    const QString font = QFontInfo(calendar->font()).family();
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    const QString where = QStringLiteral("%1, %2, days in %3 px: ").arg(style, font).arg(view->font().pixelSize());
+    const form::Rect design = form::月历1.rect;
+    Check(calendar->geometry() == QRect(design.left, design.top, design.width, design.height) &&
+              window.size() == QSize(form::窗口1.client_width, form::窗口1.client_height),
+          where + QStringLiteral("designed sizes, calendar ") + Describe(calendar->geometry()));
+
+    const QRect viewport = view->viewport()->rect();
+    const int text_height = QFontMetrics(view->font()).height();
+    const int text_width = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("30"));
+    QStringList cut;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QRect cell = view->visualRect(view->model()->index(row, column));
+            if (!viewport.contains(cell) || cell.height() < text_height || cell.width() < text_width) {
+                cut << QStringLiteral("(%1,%2) %3").arg(row).arg(column).arg(Describe(cell));
+            }
+        }
+    }
+    Check(cut.isEmpty(), where + QStringLiteral("every cell whole in %1, text %2 high: %3")
+                                     .arg(Describe(viewport))
+                                     .arg(text_height)
+                                     .arg(cut.join(QStringLiteral(" "))));
+    const QRect selected = view->visualRect(view->currentIndex());
+    Check(viewport.contains(selected) && view->currentIndex().data().toString() == QStringLiteral("31"),
+          where + QStringLiteral("the 31st in the sixth row is in view at ") + Describe(selected));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    for (const QString& style : QStyleFactory::keys()) {
+        CheckStyle(style);
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,10 +1,41 @@
 #include "ui/qt/main_window.hpp"
 
 #include <QApplication>
+#include <QList>
+#include <QString>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Qt aborts, with a core dump, when no platform plugin can start. Its
+// messages while the application starts are held back: a failure prints one
+// line that says what is missing and ends with status 1; otherwise they go
+// on to Qt's own handler.
+struct StartupMessage {
+    QtMsgType type;
+    QString text;
+};
+QList<StartupMessage> held_messages;
+QtMessageHandler qt_handler = nullptr;
+
+[[noreturn]] void FailToStart() {
+    const bool has_display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    std::fputs(has_display ? "duedate-calculator: cannot open its window: no Qt platform plugin could start on this "
+                             "display (is it running? on Wayland, is qt6-wayland installed?)\n"
+                           : "duedate-calculator: cannot open its window: there is no display (neither "
+                             "WAYLAND_DISPLAY nor DISPLAY is set)\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type == QtFatalMsg) {
+        FailToStart();
+    }
+    held_messages.append({type, text});
+}
 
 [[noreturn]] void ProgramStart() {
     {
@@ -13,7 +44,13 @@ namespace {
         int argc = 1;
         char name[] = "duedate-calculator";
         char* argv[] = {name, nullptr};
+        qt_handler = qInstallMessageHandler(HoldStartupMessage);
         QApplication application(argc, argv);
+        qInstallMessageHandler(qt_handler);
+        for (const StartupMessage& message : held_messages) {
+            qt_handler(message.type, QMessageLogContext(), message.text);
+        }
+        held_messages.clear();
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(DUEDATE_APP_ID));
 

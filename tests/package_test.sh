@@ -26,7 +26,9 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 ok "Depends: $depends"
-[[ "$(field Recommends)" == *fonts-arphic-uming* ]] && ok "Recommends a Ming face" || fail "Recommends"
+[[ "$depends" == *"fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei | fonts-wqy-microhei"* ]] &&
+    ok "Depends on a Chinese font" || fail "Depends lacks the Chinese fonts: $depends"
+[[ "$(field Recommends)" == *qt6-wayland* ]] && ok "Recommends qt6-wayland" || fail "Recommends: $(field Recommends)"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \

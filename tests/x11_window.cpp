@@ -33,23 +33,27 @@ std::string NetWmName(Display* display, Window window) {
     return name;
 }
 
-Window FindMappedWindow(Display* display, std::string_view title) {
+// The client window with the title, wherever it lies in the tree: a
+// reparenting window manager puts it inside a frame of its own.
+Window FindMappedWindow(Display* display, Window parent_window, std::string_view title) {
     Window root_return = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count) == 0) {
+    if (XQueryTree(display, parent_window, &root_return, &parent, &children, &count) == 0) {
         return 0;
     }
     Window found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-            NetWmName(display, children[i]) == title) {
-            found = children[i];
+        if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable) {
+            continue;
         }
+        found = NetWmName(display, children[i]) == title ? children[i] : FindMappedWindow(display, children[i], title);
     }
-    XFree(children);
+    if (children != nullptr) {
+        XFree(children);
+    }
     return found;
 }
 
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
     }
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     Window window = 0;
-    while ((window = FindMappedWindow(display.get(), title)) == 0) {
+    while ((window = FindMappedWindow(display.get(), DefaultRootWindow(display.get()), title)) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "x11_window: no mapped window titled \"%s\"\n", argv[2]);
             return 1;

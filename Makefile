@@ -11,7 +11,7 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test windows install package lint bench deps-linux deps-windows deps-bench linux linux-sanitize \
+.PHONY: run test windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
 	screenshot clean
 
 run: linux
@@ -24,7 +24,10 @@ endif
 
 # Both builds, each with its tests (the Windows ones under Wine), and the
 # Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: linux windows linux-sanitize
+# The packages go in first, in one apt-get run, so that `make -j test`
+# starts no two at once.
+test: deps-build
+	$(MAKE) linux windows linux-sanitize
 	$(XVFB_RUN) ctest --preset linux
 	$(XVFB_RUN) ctest --preset windows
 	$(XVFB_RUN) ctest --preset linux-sanitize
@@ -53,6 +56,9 @@ package: linux windows
 bench: deps-bench linux
 	$(LINUX_BUILD)/tests/benchmarks/calc_bench
 	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM)
+
+deps-build:
+	@packaging/install-deps.sh build
 
 deps-linux:
 	@packaging/install-deps.sh linux

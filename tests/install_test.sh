@@ -20,12 +20,14 @@ grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=false
     grep -qx "Icon=$id" "$desktop" && ok "categories, icon, no terminal" || fail "desktop entry keys"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" &&
     ok "appstreamcli validate" || fail "appstreamcli validate"
+missing=0
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
-    [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size" ] || fail "icon $png"
+    [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size" ] || { fail "icon $png"; missing=1; }
 done
-[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] && ok "icon theme: 7 sizes and scalable" ||
-    fail "no scalable icon"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || { fail "no scalable icon"; missing=1; }
+[ "$missing" -eq 0 ] && ok "icon theme: 7 sizes and scalable"
+[ -f "$prefix/share/man/man1/duedate-calculator.1.gz" ] && ok "manual page" || fail "no manual page"
 [ -f "$prefix/share/doc/duedate-calculator/LICENSE" ] && ok "LICENSE" || fail "no LICENSE"
 
 finish

@@ -33,10 +33,19 @@ ok "Depends: $depends"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
-    ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/doc/duedate-calculator/LICENSE; do
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/doc/duedate-calculator/LICENSE \
+    ./usr/share/doc/duedate-calculator/copyright ./usr/share/doc/duedate-calculator/changelog.gz \
+    ./usr/share/man/man1/duedate-calculator.1.gz; do
     grep -qx "$path" <<<"$contents" && ok "$path" || fail "missing $path"
 done
 grep -q '^./usr/local' <<<"$contents" && fail "files under /usr/local"
+
+if lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1; then
+    ok "lintian: no errors or warnings"
+else
+    grep -E '^[EW]: ' "$out/lintian.log"
+    fail "lintian"
+fi
 
 dpkg-deb -x "$deb" "$out/root"
 "$here/elf_hardening_check.sh" "$out/root/usr/bin/duedate-calculator" --stripped || fail "packaged binary hardening"

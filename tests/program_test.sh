@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would, with and without arguments, closes
 # its window (as a window manager or a user does) and expects exit status 0
-# and nothing on standard output each time.
+# and nothing on standard output each time, within 30 s of the close.
 # Usage: program_test.sh RUN_COMMAND... :: CLOSE_COMMAND...
 set -u
 source "$(dirname "$0")/checks.sh"
@@ -20,9 +20,17 @@ check() {
         wait "$pid" 2>/dev/null
         fail "no window with arguments: $*"
     else
+        local waited=0
+        while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 300 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        kill -0 "$pid" 2>/dev/null && kill "$pid"
         wait "$pid"
         local status=$?
-        if [ "$status" -ne 0 ]; then
+        if [ "$waited" -ge 300 ]; then
+            fail "still running 30 s after the close, with arguments: $*"
+        elif [ "$status" -ne 0 ]; then
             fail "exit status $status with arguments: $*"
         elif [ -s "$out" ]; then
             fail "printed to standard output with arguments: $*"

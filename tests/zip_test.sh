@@ -5,11 +5,11 @@ set -u
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/checks.sh"
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { fail "cpack"; exit 1; }
 zip=$(ls "$out"/*.zip 2>/dev/null | head -n 1)
 [ -n "$zip" ] || { fail "cpack made no .zip"; exit 1; }
 listing=$(cd "$out" && cmake -E tar tf "$zip")
-source "$(dirname "$0")/checks.sh"
 for file in duedate-calculator.exe README.txt LICENSE.txt; do
     if grep -qx "$file" <<<"$listing"; then ok "$file"; else fail "$file missing"; fi
 done

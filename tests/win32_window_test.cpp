@@ -1,4 +1,5 @@
 #include "duedate/due_date.hpp"
+#include "ui/form.hpp"
 #include "ui/win32/main_window.hpp"
 
 #include <commctrl.h>
@@ -97,10 +98,11 @@ void Click(HWND hwnd, POINT at) {
     Pump();
 }
 
-// Pixels of the colour's hue within the top `height` rows of a control.
-int CountPixelsOfHue(HWND hwnd, bool green, LONG height) {
+// Pixels of the colour's hue within rows `top` to `height` of a control.
+int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0) {
     RECT rect{};
     GetClientRect(hwnd, &rect);
+    rect.top = top;
     rect.bottom = height;
     const HDC dc = GetDC(hwnd);
     int count = 0;
@@ -303,10 +305,18 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
     const HWND calendar = Calendar();
     SYSTEMTIME today{};
     MonthCal_GetToday(calendar, &today);
-    SYSTEMTIME before = Date(1752, 9, 13);
-    EXPECT_FALSE(MonthCal_SetCurSel(calendar, &before)) << "1752-09-13 lies before the calendar's range";
+    const auto date_of = [](std::chrono::year_month_day date) {
+        return Date(static_cast<WORD>(static_cast<int>(date.year())), static_cast<WORD>(unsigned{date.month()}),
+                    static_cast<WORD>(unsigned{date.day()}));
+    };
+    SYSTEMTIME range[2]{};
+    ASSERT_EQ(MonthCal_GetRange(calendar, range), static_cast<DWORD>(GDTR_MIN | GDTR_MAX));
+    EXPECT_TRUE(win32ui::ToYearMonthDay(range[0]) == form::kFirstDate);
+    EXPECT_TRUE(win32ui::ToYearMonthDay(range[1]) == form::kLastDate);
+    SYSTEMTIME before = date_of(std::chrono::sys_days{form::kFirstDate} - std::chrono::days{1});
+    EXPECT_FALSE(MonthCal_SetCurSel(calendar, &before)) << "the day before the range";
 
-    const SYSTEMTIME ends[] = {Date(1752, 9, 14), Date(9999, 12, 31)};
+    const SYSTEMTIME ends[] = {date_of(form::kFirstDate), date_of(form::kLastDate)};
     for (const SYSTEMTIME& end : ends) {
         // Turn to the page, then pick the day with the mouse.
         ASSERT_TRUE(MonthCal_SetCurSel(calendar, &end));
@@ -316,6 +326,16 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
         Click(calendar, at);
         EXPECT_TRUE(win32ui::WindowText(Label()) == win32ui::Widen(duedate::BuildResultText(
                                                         win32ui::ToYearMonthDay(end), win32ui::ToYearMonthDay(today))));
+        // The longest lines stay on one line: nothing is drawn below it.
+        const HDC dc = GetDC(Label());
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Label(), WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(Label(), dc);
+        RECT label{};
+        GetClientRect(Label(), &label);
+        EXPECT_EQ(CountPixelsOfHue(Label(), true, label.bottom, metrics.tmHeight), 0) << "a second line is drawn";
     }
     EXPECT_EQ(win32ui::WindowText(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
 }
@@ -346,6 +366,73 @@ TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
 } // namespace
 
 namespace {
+
+// MCN_SELCHANGE as the month calendar sends it, for a selection of `date`.
+void SendSelectionChange(HWND window, HWND calendar, const SYSTEMTIME& date) {
+    NMSELCHANGE change{};
+    change.nmhdr.hwndFrom = calendar;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(calendar));
+    change.nmhdr.code = MCN_SELCHANGE;
+    change.stSelStart = date;
+    change.stSelEnd = date;
+    SendMessageW(window, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+TEST_F(Win32Window, TheHintStaysUntilTheSelectionMoves) {
+    SYSTEMTIME selected{};
+    MonthCal_GetCurSel(Calendar(), &selected);
+    // What Wine's today timer sends: the selection as it is.
+    SendSelectionChange(window_, Calendar(), selected);
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
+
+    SYSTEMTIME moved = Date(2027, 1, 31);
+    ASSERT_TRUE(MonthCal_SetCurSel(Calendar(), &moved));
+    SendSelectionChange(window_, Calendar(), moved);
+    SYSTEMTIME today{};
+    MonthCal_GetToday(Calendar(), &today);
+    const std::wstring line =
+        win32ui::Widen(duedate::BuildResultText(win32ui::ToYearMonthDay(moved), win32ui::ToYearMonthDay(today)));
+    EXPECT_TRUE(win32ui::WindowText(Label()) == line);
+    // And once a line is shown, a repeat for its date leaves it be.
+    SetWindowTextW(Label(), L"unchanged");
+    SendSelectionChange(window_, Calendar(), moved);
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"unchanged");
+}
+
+TEST_F(Win32Window, StartsWithTodaySelected) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    SYSTEMTIME selected{};
+    MonthCal_GetCurSel(Calendar(), &selected);
+    EXPECT_TRUE(win32ui::ToYearMonthDay(selected) == win32ui::ToYearMonthDay(now));
+}
+
+TEST_F(Win32Window, TheCalendarHasTheFocusAndGetsItBack) {
+    SetActiveWindow(window_);
+    Pump();
+    EXPECT_EQ(GetFocus(), Calendar());
+    SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(window_);
+    SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), Calendar());
+}
+
+TEST_F(Win32Window, TheCalendarIsWhatIsSeenAndHitAtItsCentre) {
+    const RECT rect = RectInParent(Calendar());
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    EXPECT_EQ(ChildWindowFromPointEx(window_, centre, CWP_SKIPINVISIBLE), Calendar());
+    // Above the frame in the z-order, so the frame never paints over it.
+    bool calendar_first = false;
+    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child == Calendar()) {
+            calendar_first = true;
+        }
+        if (child == Child(L"Button")) {
+            break;
+        }
+    }
+    EXPECT_TRUE(calendar_first);
+}
 
 // What a screen reader hears a window called, through Active Accessibility.
 std::wstring AccessibleName(HWND hwnd) {

@@ -1,6 +1,7 @@
 #include "tests/expected_line.hpp"
 #include "ui/legible_colour.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/year_month_day.hpp"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -259,8 +260,8 @@ private slots:
 
     void theRangesEndsCanBePicked() {
         QCalendarWidget* calendar = window_->月历1;
-        QCOMPARE(calendar->minimumDate(), QDate(1752, 9, 14));
-        QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+        QCOMPARE(calendar->minimumDate(), qtui::ToQDate(form::kFirstDate));
+        QCOMPARE(calendar->maximumDate(), qtui::ToQDate(form::kLastDate));
         const QDate today = QDate::currentDate();
         calendar->setCurrentPage(1752, 9);
         ClickCell(calendar, CellOf(calendar, 13)); // before the range: not a date to pick

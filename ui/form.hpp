@@ -5,6 +5,7 @@
 // UTF-8.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -105,6 +106,11 @@ inline constexpr ControlSpec 分组框1{
     .text_colour = Rgb{255, 0, 0},
     .accessible_name = "",
 };
+
+// The dates the calendar offers: the range of Windows' month calendar, from
+// the Gregorian calendar's adoption in Britain in 1752 to the year 9999.
+inline constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{1752} / 9 / 14};
+inline constexpr std::chrono::year_month_day kLastDate{std::chrono::year{9999} / 12 / 31};
 
 // The design's order, which is also the creation order.
 inline constexpr std::array<const ControlSpec*, 4> kControls{&超级链接框1, &标签2, &月历1, &分组框1};

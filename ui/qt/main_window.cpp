@@ -155,9 +155,8 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     calendar->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    // The range of Windows' month calendar: from the Gregorian calendar's
-    // adoption in 1752 to the year 9999 (Qt's own would reach back to 4714 BC).
-    calendar->setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
+    // Qt's own range would reach back to 4714 BC.
+    calendar->setDateRange(ToQDate(form::kFirstDate), ToQDate(form::kLastDate));
     calendar->setSelectedDate(QDate::currentDate());
     // The day grid holds the keyboard focus, so it carries the calendar's
     // name too; the navigation buttons show only arrows.

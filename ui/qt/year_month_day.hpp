@@ -17,4 +17,9 @@ inline std::chrono::year_month_day ToYearMonthDay(QDate date) {
            std::chrono::day{static_cast<unsigned>(day)};
 }
 
+inline QDate ToQDate(std::chrono::year_month_day date) {
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 } // namespace qtui

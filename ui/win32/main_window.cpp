@@ -31,6 +31,11 @@ struct 窗口1 {
 
     HWND window;
     int dpi; // the design is scaled from kDesignDpi to this
+    // The date whose line the label shows, or before the first pick the
+    // start-up selection: a notification for it is no pick.
+    SYSTEMTIME shown_date{};
+    // The control that had the focus when the window was last deactivated.
+    HWND focus = nullptr;
     std::array<HWND, form::kControls.size()> controls{};
     std::array<HFONT, form::kControls.size()> fonts{};
 
@@ -69,7 +74,8 @@ DWORD StyleOf(form::ControlKind kind) {
     case form::ControlKind::HyperlinkLabel:
         return common;
     case form::ControlKind::StaticLabel:
-        return common | SS_LEFT | SS_NOPREFIX;
+        // One line, clipped at the right edge, never wrapped out of sight.
+        return common | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     case form::ControlKind::MonthCalendar:
         return common | WS_TABSTOP;
     case form::ControlKind::GroupFrame:
@@ -92,12 +98,25 @@ HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     return CreateFontIndirectW(&font);
 }
 
-void OnCalendarDateChanged(const 窗口1& window) {
+SYSTEMTIME ToSystemTime(std::chrono::year_month_day date) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(static_cast<int>(date.year()));
+    time.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
+    time.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
+    return time;
+}
+
+bool SameDate(const SYSTEMTIME& first, const SYSTEMTIME& second) {
+    return first.wYear == second.wYear && first.wMonth == second.wMonth && first.wDay == second.wDay;
+}
+
+void OnCalendarDateChanged(窗口1& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
     MonthCal_GetCurSel(window.Control(form::月历1), &picked);
     MonthCal_GetToday(window.Control(form::月历1), &today);
     const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
+    window.shown_date = picked;
     SetWindowTextW(window.Control(form::标签2), line.c_str());
 }
 
@@ -168,6 +187,12 @@ bool OnCreate(窗口1& window) {
         }
     }
 
+    const HWND calendar = window.Control(form::月历1);
+    SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
+    MonthCal_SetRange(calendar, GDTR_MIN | GDTR_MAX, range);
+    MonthCal_GetCurSel(calendar, &window.shown_date);
+    window.focus = calendar;
+
     const HWND frame = window.Control(form::分组框1);
     SetWindowSubclass(frame, FramePaintProc, 0, static_cast<DWORD_PTR>(window.dpi));
     // The frame only outlines the calendar: keep it beneath, never over it.
@@ -175,11 +200,30 @@ bool OnCreate(窗口1& window) {
     return true;
 }
 
-LRESULT OnNotify(const 窗口1& window, const NMHDR& header) {
-    // A click on the day already selected changes no selection but is a pick
-    // all the same, so MCN_SELECT counts too.
-    if (header.hwndFrom == window.Control(form::月历1) && (header.code == MCN_SELCHANGE || header.code == MCN_SELECT)) {
+LRESULT OnNotify(窗口1& window, const NMHDR& header) {
+    if (header.hwndFrom != window.Control(form::月历1)) {
+        return 0;
+    }
+    // MCN_SELECT is a pick, even of the day already selected. MCN_SELCHANGE
+    // also comes from the control's own today timer with nothing changed: it
+    // counts only when the selection moved (a paging arrow moves it too).
+    if (header.code == MCN_SELECT ||
+        (header.code == MCN_SELCHANGE &&
+         !SameDate(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart, window.shown_date))) {
         OnCalendarDateChanged(window);
+    }
+    return 0;
+}
+
+// As a dialog does: the focus leaves with the window and comes back with it.
+LRESULT OnActivate(窗口1& window, WPARAM wparam) {
+    if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window.window, focus)) {
+            window.focus = focus;
+        }
+    } else if (window.focus != nullptr) {
+        SetFocus(window.focus);
     }
     return 0;
 }
@@ -221,6 +265,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return OnCreate(*window) ? 0 : -1;
     case WM_NOTIFY:
         return OnNotify(*window, *reinterpret_cast<const NMHDR*>(lparam));
+    case WM_ACTIVATE:
+        return OnActivate(*window, wparam);
     case WM_CTLCOLORSTATIC:
         return OnCtlColorStatic(*window, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_SYSCOLORCHANGE:

@@ -105,16 +105,19 @@ QTableView* DayGrid(const QCalendarWidget* calendar) {
 class DayGridFitter final : public QObject {
 public:
     DayGridFitter(QCalendarWidget* calendar, int design_pixel_size)
-        : QObject(calendar), calendar_(calendar), grid_(DayGrid(calendar)), design_pixel_size_(design_pixel_size) {
+        : QObject(calendar), calendar_(calendar), grid_(DayGrid(calendar)), cells_(grid_->viewport()),
+          design_pixel_size_(design_pixel_size) {
         grid_->horizontalHeader()->setMinimumSectionSize(1);
         grid_->verticalHeader()->setMinimumSectionSize(1);
         calendar_->installEventFilter(this);
-        grid_->viewport()->installEventFilter(this);
+        cells_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool refit = watched == grid_->viewport()
+        // Only pointers are compared here: while the calendar is destroyed,
+        // events still pass through for half-destroyed widgets.
+        const bool refit = watched == cells_
                                ? event->type() == QEvent::Resize
                                : event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
         if (refit) {
@@ -126,7 +129,7 @@ protected:
 private:
     void Fit() {
         constexpr int kSmallestPixelSize = 8;
-        const QSize space = grid_->viewport()->size();
+        const QSize space = cells_->size();
         const int rows = grid_->model()->rowCount();
         const int columns = grid_->model()->columnCount();
         QFont font = calendar_->font();
@@ -146,6 +149,7 @@ private:
 
     QCalendarWidget* const calendar_;
     QTableView* const grid_;
+    QWidget* const cells_; // the grid's viewport
     const int design_pixel_size_;
 };
 

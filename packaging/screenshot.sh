@@ -13,13 +13,10 @@ for tool in Xvfb import xdotool; do
     command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is not installed (make deps installs it)" >&2; exit 1; }
 done
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+source "$(dirname "$0")/start-xvfb.sh"
 app=
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$display_file")"
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+start_xvfb 800x600
 
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!

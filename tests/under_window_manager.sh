@@ -4,13 +4,10 @@
 # Usage: under_window_manager.sh COMMAND...
 set -u
 command -v openbox >/dev/null || { echo "FAIL: openbox is not installed"; echo "0 passed, 1 failed"; exit 1; }
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill "$manager" "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
+source "$(dirname "$0")/../packaging/start-xvfb.sh"
 manager=
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$display_file")"
+trap 'kill "$manager" "$xvfb" 2>/dev/null' EXIT
+start_xvfb 1280x1024
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 # The window manager is up once it names itself on the root window.

@@ -305,18 +305,14 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
     const HWND calendar = Calendar();
     SYSTEMTIME today{};
     MonthCal_GetToday(calendar, &today);
-    const auto date_of = [](std::chrono::year_month_day date) {
-        return Date(static_cast<WORD>(static_cast<int>(date.year())), static_cast<WORD>(unsigned{date.month()}),
-                    static_cast<WORD>(unsigned{date.day()}));
-    };
     SYSTEMTIME range[2]{};
     ASSERT_EQ(MonthCal_GetRange(calendar, range), static_cast<DWORD>(GDTR_MIN | GDTR_MAX));
     EXPECT_TRUE(win32ui::ToYearMonthDay(range[0]) == form::kFirstDate);
     EXPECT_TRUE(win32ui::ToYearMonthDay(range[1]) == form::kLastDate);
-    SYSTEMTIME before = date_of(std::chrono::sys_days{form::kFirstDate} - std::chrono::days{1});
+    SYSTEMTIME before = win32ui::ToSystemTime(std::chrono::sys_days{form::kFirstDate} - std::chrono::days{1});
     EXPECT_FALSE(MonthCal_SetCurSel(calendar, &before)) << "the day before the range";
 
-    const SYSTEMTIME ends[] = {date_of(form::kFirstDate), date_of(form::kLastDate)};
+    const SYSTEMTIME ends[] = {win32ui::ToSystemTime(form::kFirstDate), win32ui::ToSystemTime(form::kLastDate)};
     for (const SYSTEMTIME& end : ends) {
         // Turn to the page, then pick the day with the mouse.
         ASSERT_TRUE(MonthCal_SetCurSel(calendar, &end));

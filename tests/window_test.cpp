@@ -48,14 +48,17 @@ void ClickCell(QCalendarWidget* calendar, const QModelIndex& cell) {
 
 // Text is antialiased, so count the pixels of the colour's hue: those where
 // the colour's own channel stands well above the other two.
+bool IsOfHue(QColor pixel, QColor colour) {
+    const bool green = pixel.green() > pixel.red() + 60 && pixel.green() > pixel.blue() + 60;
+    const bool red = pixel.red() > pixel.green() + 100 && pixel.red() > pixel.blue() + 100;
+    return colour.green() > colour.red() ? green : red;
+}
+
 int CountPixelsOfHue(const QImage& image, QColor colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const bool green = pixel.green() > pixel.red() + 60 && pixel.green() > pixel.blue() + 60;
-            const bool red = pixel.red() > pixel.green() + 100 && pixel.red() > pixel.blue() + 100;
-            count += (colour.green() > colour.red() ? green : red) ? 1 : 0;
+            count += IsOfHue(image.pixelColor(x, y), colour) ? 1 : 0;
         }
     }
     return count;
@@ -75,7 +78,7 @@ double DrawnContrast(const QImage& image, QColor colour, QColor background) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (CountPixelsOfHue(image.copy(x, y, 1, 1), colour) == 1) {
+            if (IsOfHue(pixel, colour)) {
                 best = std::max(best, Contrast(pixel, background));
             }
         }

@@ -9,13 +9,11 @@ program=$2
 rounds=${3:-9}
 settle_ms=1500
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
+source "$(dirname "$0")/../../packaging/start-xvfb.sh"
 results=$(mktemp)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$display_file" "$results"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$display_file")"
+xvfb=
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$results"' EXIT
+start_xvfb 1280x1024
 
 names=(duedate-calculator "zenity --calendar" "yad --calendar" xmessage)
 commands=("$program" "zenity --calendar" "yad --calendar" "xmessage 预产期计算器")

@@ -98,18 +98,6 @@ HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     return CreateFontIndirectW(&font);
 }
 
-SYSTEMTIME ToSystemTime(std::chrono::year_month_day date) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(static_cast<int>(date.year()));
-    time.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
-    time.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
-    return time;
-}
-
-bool SameDate(const SYSTEMTIME& first, const SYSTEMTIME& second) {
-    return first.wYear == second.wYear && first.wMonth == second.wMonth && first.wDay == second.wDay;
-}
-
 void OnCalendarDateChanged(窗口1& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
@@ -208,8 +196,8 @@ LRESULT OnNotify(窗口1& window, const NMHDR& header) {
     // also comes from the control's own today timer with nothing changed: it
     // counts only when the selection moved (a paging arrow moves it too).
     if (header.code == MCN_SELECT ||
-        (header.code == MCN_SELCHANGE &&
-         !SameDate(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart, window.shown_date))) {
+        (header.code == MCN_SELCHANGE && ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart) !=
+                                             ToYearMonthDay(window.shown_date))) {
         OnCalendarDateChanged(window);
     }
     return 0;
@@ -305,6 +293,14 @@ std::wstring WindowText(HWND hwnd) {
 
 std::chrono::year_month_day ToYearMonthDay(const SYSTEMTIME& time) {
     return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
+}
+
+SYSTEMTIME ToSystemTime(std::chrono::year_month_day date) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(static_cast<int>(date.year()));
+    time.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
+    time.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
+    return time;
 }
 
 std::wstring Widen(std::string_view utf8) {

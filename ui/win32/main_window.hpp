@@ -28,4 +28,7 @@ std::wstring WindowText(HWND hwnd);
 // A SYSTEMTIME's date as the calculation takes it.
 std::chrono::year_month_day ToYearMonthDay(const SYSTEMTIME& time);
 
+// A date as the month calendar takes it, at midnight.
+SYSTEMTIME ToSystemTime(std::chrono::year_month_day date);
+
 } // namespace win32ui

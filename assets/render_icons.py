@@ -3,8 +3,9 @@
 
 Writes heart-16.png and heart-24.png (palette PNGs, the window's icon) and
 heart.ico holding the same two images at 8 bits per pixel, as Windows expects
-of a 256-colour icon; and hicolor/NN.png in full colour for the desktop's icon
-theme. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it
+of a 256-colour icon, beside 32 and 48 px images in 32-bit colour for the
+large icon and Explorer's views, and a 256 px PNG for its largest; and
+hicolor/NN.png in full colour for the desktop's icon theme. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it
 again after editing the SVG and commit what it writes.
 """
 
@@ -16,6 +17,8 @@ import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 SIZES = (16, 24)
+TRUE_COLOUR_SIZES = (32, 48)
+PNG_SIZE = 256
 THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
@@ -63,23 +66,41 @@ def write_png(path, size, palette, indices):
         + png_chunk(b"IEND", b""))
 
 
+def mask_of(size, transparent):
+    """The 1-bit AND mask, bottom-up: set where the pixel is transparent."""
+    row_bytes = ((size + 31) // 32) * 4
+    mask = b""
+    for y in reversed(range(size)):
+        bits = 0
+        for x in range(size):
+            bits |= (1 if transparent(y * size + x) else 0) << (row_bytes * 8 - 1 - x)
+        mask += bits.to_bytes(row_bytes, "big")
+    return mask
+
+
 def ico_image(size, palette, indices):
     """A BITMAPINFOHEADER, a 256-entry palette, bottom-up pixels, then the mask."""
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 8, 0, 0, 0, 0, 256, 0)
     colours = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
     colours += b"\0" * (4 * (256 - len(palette)))
     pixel_row = (size + 3) // 4 * 4
-    mask_row = ((size + 31) // 32) * 4
+    pixels = b"".join(bytes(indices[y * size:(y + 1) * size]) + b"\0" * (pixel_row - size)
+                      for y in reversed(range(size)))
+    return header + colours + pixels + mask_of(size, lambda i: indices[i] == 0)
+
+
+def true_colour_ico_image(size):
+    """A BITMAPINFOHEADER, bottom-up BGRA pixels with their alpha, then the mask."""
+    raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"],
+                         input=render_png(size), check=True, capture_output=True).stdout
+    assert len(raw) == size * size * 4, "unexpected raw image size"
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     pixels = b""
-    mask = b""
     for y in reversed(range(size)):
-        row = indices[y * size:(y + 1) * size]
-        pixels += bytes(row) + b"\0" * (pixel_row - size)
-        bits = 0
-        for x, i in enumerate(row):
-            bits |= (1 if i == 0 else 0) << (mask_row * 8 - 1 - x)
-        mask += bits.to_bytes(mask_row, "big")
-    return header + colours + pixels + mask
+        for x in range(size):
+            r, g, b, a = raw[(y * size + x) * 4:(y * size + x) * 4 + 4]
+            pixels += bytes((b, g, r, a))
+    return header + pixels + mask_of(size, lambda i: raw[i * 4 + 3] == 0)
 
 
 def main():
@@ -87,14 +108,18 @@ def main():
     for size in SIZES:
         palette, indices = palette_of(render_rgba(size))
         write_png(HERE / f"heart-{size}.png", size, palette, indices)
-        images.append((size, ico_image(size, palette, indices)))
+        images.append((size, 8, ico_image(size, palette, indices)))
+    for size in TRUE_COLOUR_SIZES:
+        images.append((size, 32, true_colour_ico_image(size)))
+    images.append((PNG_SIZE, 32, render_png(PNG_SIZE)))
 
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
-    for size, data in images:
-        directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(data), offset)
+    for size, bits, data in images:
+        # A width or height of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(data), offset)
         offset += len(data)
-    (HERE / "heart.ico").write_bytes(directory + b"".join(data for _, data in images))
+    (HERE / "heart.ico").write_bytes(directory + b"".join(data for _, _, data in images))
 
     (HERE / "hicolor").mkdir(exist_ok=True)
     for size in THEME_SIZES:

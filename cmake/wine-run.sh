@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of the build tree, never the
 # user's ~/.wine. The prefix is made on first use: 32-bit, without the Mono
-# and Gecko installers, at the given DPI, and with the designed Song face
-# mapped to the installed Ming face.
+# and Gecko installers, at the given DPI, with the designed Song face mapped
+# to the installed Ming face, and with windows left unmanaged: Wine draws
+# their frames itself and maps them at once, with no wait for a window
+# manager that a bare X display does not have.
 # Usage: wine-run.sh PREFIX DPI PROGRAM [ARGUMENTS...]
 set -euo pipefail
 prefix=$1
@@ -23,6 +25,9 @@ Windows Registry Editor Version 5.00
 
 [HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
 "LogPixels"=dword:$(printf '%08x' "$dpi")
+
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+"Managed"="N"
 
 [HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
 "宋体"="AR PL UMing CN"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Reads the built .exe's headers back: a 32-bit GUI program that needs no DLL
+# Reads the built .exe's headers back: a 32-bit GUI program for Windows 7
+# (subsystem 6.1) or later, aware of terminal servers, that needs no DLL
 # beyond those every Windows has, with ASLR and DEP on and no section both
 # writable and executable.
 # Usage: pe_check.sh OBJDUMP PROGRAM.exe
@@ -12,6 +13,9 @@ source "$(dirname "$0")/checks.sh"
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
 
+grep -qE '^MajorSubsystemVersion[[:space:]]+6$' <<<"$headers" && grep -qE '^MinorSubsystemVersion[[:space:]]+1$' <<<"$headers" &&
+    ok "subsystem version 6.1 (Windows 7)" || fail "subsystem version is not 6.1"
+grep -q 'TERMINAL_SERVICE_AWARE' <<<"$headers" && ok "terminal-server aware" || fail "not terminal-server aware"
 grep -q 'DYNAMIC_BASE' <<<"$headers" && ok "ASLR (dynamic base)" || fail "no ASLR (dynamic base)"
 grep -q 'NX_COMPAT' <<<"$headers" && ok "DEP (NX compatible)" || fail "not NX compatible"
 # objdump -h prints a section's flags on the line after its name; code

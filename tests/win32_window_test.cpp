@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <uxtheme.h>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ int ExpectedDpi() {
     return text != nullptr ? static_cast<int>(std::strtol(text, nullptr, 10)) : 96;
 }
 
-int Scaled(int value) {
-    return static_cast<int>(std::lround(value * ExpectedDpi() / 96.0));
+int Scaled(int value, int dpi = ExpectedDpi()) {
+    return static_cast<int>(std::lround(value * dpi / 96.0));
 }
 
 void Pump() {
@@ -122,8 +123,9 @@ int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0) {
 class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = win32ui::Create窗口1(GetModuleHandleW(nullptr));
-        ASSERT_NE(window_, nullptr) << "error " << GetLastError();
+        win32ui::CreationFailure failure;
+        window_ = win32ui::Create窗口1(GetModuleHandleW(nullptr), failure);
+        ASSERT_NE(window_, nullptr) << "error " << failure.error;
         ShowWindow(window_, SW_SHOW);
         UpdateWindow(window_);
         Pump();
@@ -167,11 +169,28 @@ TEST_F(Win32Window, WindowAsDesigned) {
     GetWindowRect(window_, &outer);
     EXPECT_EQ(outer.left, 50);
     EXPECT_EQ(outer.top, 50);
-    EXPECT_NE(GetClassLongPtrW(window_, GCLP_HICON), 0u);
-    EXPECT_NE(GetClassLongPtrW(window_, GCLP_HICONSM), 0u);
+    const LONG_PTR clip_children = WS_CLIPCHILDREN;
+    EXPECT_EQ(GetWindowLongPtrW(window_, GWL_STYLE) & clip_children, clip_children);
+
+    // Each icon made at the size Windows shows it at, not stretched.
+    const auto icon_width = [](ULONG_PTR icon) {
+        ICONINFO info{};
+        if (icon == 0 || !GetIconInfo(reinterpret_cast<HICON>(icon), &info)) {
+            return LONG{0};
+        }
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return bitmap.bmWidth;
+    };
+    EXPECT_EQ(icon_width(GetClassLongPtrW(window_, GCLP_HICON)), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(icon_width(GetClassLongPtrW(window_, GCLP_HICONSM)), GetSystemMetrics(SM_CXSMICON));
 }
 
-TEST(Win32Resources, IconHoldsA16AndA24Image) {
+constexpr WORD kSimplifiedChinese = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+
+TEST(Win32Resources, IconHoldsEveryFrameWindowsShows) {
 #pragma pack(push, 2)
     struct GroupEntry {
         BYTE width, height, colours, reserved;
@@ -181,19 +200,52 @@ TEST(Win32Resources, IconHoldsA16AndA24Image) {
     };
     struct GroupHeader {
         WORD reserved, type, count;
-        GroupEntry entries[2];
+        GroupEntry entries[5];
     };
 #pragma pack(pop)
-    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
-    ASSERT_NE(found, nullptr);
+    const HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(14), MAKEINTRESOURCEW(1), kSimplifiedChinese);
+    ASSERT_NE(found, nullptr) << "no icon group tagged Simplified Chinese";
     const auto* group = static_cast<const GroupHeader*>(LockResource(LoadResource(nullptr, found)));
-    ASSERT_EQ(group->count, 2);
-    EXPECT_EQ(group->entries[0].width, 16);
-    EXPECT_EQ(group->entries[1].width, 24);
-    for (const GroupEntry& entry : group->entries) {
+    ASSERT_EQ(group->count, 5);
+    // The designed 256-colour frames, then true colour up to 256 px (written 0).
+    const int widths[] = {16, 24, 32, 48, 0};
+    const int bits[] = {8, 8, 32, 32, 32};
+    for (int i = 0; i < 5; ++i) {
+        const GroupEntry& entry = group->entries[i];
+        EXPECT_EQ(entry.width, widths[i]);
         EXPECT_EQ(entry.height, entry.width);
-        EXPECT_EQ(entry.bit_count, 8);
+        EXPECT_EQ(entry.bit_count, bits[i]);
     }
+    // The largest is stored as PNG, as Windows Vista and later expect.
+    const HRSRC largest =
+        FindResourceExW(nullptr, MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(group->entries[4].id), kSimplifiedChinese);
+    ASSERT_NE(largest, nullptr);
+    const auto* png = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, largest)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png) + 1, 3), "PNG");
+}
+
+// A value of the version resource's Simplified Chinese, UTF-16 table.
+std::wstring VersionValue(const wchar_t* name) {
+    const HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(16), MAKEINTRESOURCEW(1), kSimplifiedChinese);
+    if (found == nullptr) {
+        return L"(no version resource tagged Simplified Chinese)";
+    }
+    // VerQueryValue wants a writable copy.
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+    std::vector<BYTE> copy(data, data + SizeofResource(nullptr, found));
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\080404b0\\") + name;
+    if (!VerQueryValueW(copy.data(), path.c_str(), &value, &length) || length == 0) {
+        return L"(none)";
+    }
+    return static_cast<const wchar_t*>(value);
+}
+
+TEST(Win32Resources, VersionNamesTheProgramItsMakersAndItsCopyright) {
+    EXPECT_TRUE(VersionValue(L"ProductName") == L"预产期计算器");
+    EXPECT_TRUE(VersionValue(L"CompanyName") == L"预产期计算器开发者");
+    EXPECT_EQ(VersionValue(L"LegalCopyright").rfind(L"Copyright © 2026 ", 0), 0u);
 }
 
 struct ControlCase {
@@ -204,7 +256,10 @@ struct ControlCase {
     int weight;
 };
 
-TEST_F(Win32Window, ControlsAsDesigned) {
+// The controls where the design puts them, at `dpi`, with their texts and
+// fonts. The label's font may be a little smaller where the usual line
+// would not fit otherwise (NothingClips checks that it does).
+void ExpectControlsAsDesigned(const std::vector<HWND>& children, int dpi) {
     const ControlCase cases[] = {
         {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
         {L"Static", {8, 196, 291, 218}, L"显示预产期结果", 12, 700},
@@ -212,18 +267,22 @@ TEST_F(Win32Window, ControlsAsDesigned) {
         {L"SysMonthCal32", {16, 40, 284, 184}, L"请选择末次月经日期", 12, 400},
         {L"Button", {10, 16, 289, 190}, L"请选择末次月经日期", 14, 700},
     };
-    ASSERT_EQ(children_.size(), std::size(cases));
+    ASSERT_EQ(children.size(), std::size(cases));
     for (const ControlCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << std::string(c.class_name, c.class_name + wcslen(c.class_name)));
-        const HWND control = Child(c.class_name);
+        SCOPED_TRACE(testing::Message() << "class " << std::string(c.class_name, c.class_name + wcslen(c.class_name))
+                                        << " at " << dpi << " dpi");
+        HWND control = nullptr;
+        for (HWND child : children) {
+            control = ClassName(child) == c.class_name ? child : control;
+        }
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(IsWindowVisible(control));
         EXPECT_TRUE(IsWindowEnabled(control));
         const RECT rect = RectInParent(control);
-        EXPECT_EQ(rect.left, Scaled(c.rect.left));
-        EXPECT_EQ(rect.top, Scaled(c.rect.top));
-        EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left));
-        EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top));
+        EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
+        EXPECT_EQ(rect.top, Scaled(c.rect.top, dpi));
+        EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
+        EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top, dpi));
         EXPECT_TRUE(win32ui::WindowText(control) == c.text);
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -231,11 +290,35 @@ TEST_F(Win32Window, ControlsAsDesigned) {
             LOGFONTW logfont{};
             ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
             EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
-            EXPECT_EQ(logfont.lfHeight, -Scaled(c.pixel_height));
+            const int slack = ClassName(control) == L"Static" ? Scaled(2, dpi) : 0;
+            EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
+            EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
             EXPECT_EQ(logfont.lfWeight, c.weight);
             EXPECT_EQ(logfont.lfCharSet, 134);
             EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
         }
+    }
+}
+
+TEST_F(Win32Window, ControlsAsDesigned) {
+    ExpectControlsAsDesigned(children_, ExpectedDpi());
+}
+
+// Moved to a monitor of 150 % and back: laid out afresh each time, in the
+// rectangle Windows suggests.
+TEST_F(Win32Window, FollowsTheMonitorsDpi) {
+    RECT start{};
+    GetWindowRect(window_, &start);
+    const int dpis[] = {ExpectedDpi() * 3 / 2, ExpectedDpi()};
+    for (const int dpi : dpis) {
+        const RECT suggested{start.left + 10, start.top + 20, start.left + 10 + Scaled(320, dpi),
+                             start.top + 20 + Scaled(290, dpi)};
+        SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        RECT now{};
+        GetWindowRect(window_, &now);
+        EXPECT_TRUE(EqualRect(&now, &suggested)) << "at " << dpi << " dpi";
+        ExpectControlsAsDesigned(children_, dpi);
     }
 }
 
@@ -249,23 +332,25 @@ TEST_F(Win32Window, NothingClips) {
 
     // The texts fit their controls in their fonts: the label's longest usual
     // line and the frame's caption.
-    const auto fits = [](HWND control, const wchar_t* text, LONG width) {
+    const auto extent = [](HWND control, const wchar_t* text) {
         const HDC dc = GetDC(control);
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         SIZE size{};
         GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
         SelectObject(dc, old);
         ReleaseDC(control, dc);
-        RECT client{};
-        GetClientRect(control, &client);
-        return size.cx <= width && size.cy <= client.bottom - client.top;
+        return size;
     };
     RECT label{};
     GetClientRect(Label(), &label);
-    EXPECT_TRUE(fits(Label(), L"预产期为： 2027-10-31       现在是第-12周", label.right));
+    const SIZE line = extent(Label(), L"预产期为： 2027-10-31       现在是第-12周");
+    EXPECT_LE(line.cx, label.right);
+    EXPECT_LE(line.cy, label.bottom);
     RECT frame{};
     GetClientRect(Child(L"Button"), &frame);
-    EXPECT_TRUE(fits(Child(L"Button"), L"请选择末次月经日期", frame.right - Scaled(16)));
+    const SIZE caption = extent(Child(L"Button"), L"请选择末次月经日期");
+    EXPECT_LE(caption.cx, frame.right - Scaled(16));
+    EXPECT_LE(caption.cy, Scaled(24));
 }
 
 TEST_F(Win32Window, CaptionsInTheirColours) {
@@ -336,18 +421,32 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
     EXPECT_EQ(win32ui::WindowText(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
 }
 
-TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLine) {
+// Counts the texts set on a window.
+LRESULT CALLBACK CountSetText(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/, DWORD_PTR count) {
+    if (message == WM_SETTEXT) {
+        ++*reinterpret_cast<int*>(count);
+    }
+    return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLineOnce) {
     const HWND calendar = Calendar();
     SYSTEMTIME selected{};
     MonthCal_GetCurSel(calendar, &selected);
     POINT at{};
     ASSERT_TRUE(FindDay(calendar, selected.wMonth, selected.wDay, at));
+    int texts_set = 0;
+    SetWindowSubclass(Label(), CountSetText, 1, reinterpret_cast<DWORD_PTR>(&texts_set));
     Click(calendar, at);
+    Click(calendar, at);
+    RemoveWindowSubclass(Label(), CountSetText, 1);
     SYSTEMTIME today{};
     MonthCal_GetToday(calendar, &today);
     EXPECT_TRUE(
         win32ui::WindowText(Label()) ==
         win32ui::Widen(duedate::BuildResultText(win32ui::ToYearMonthDay(selected), win32ui::ToYearMonthDay(today))));
+    // The second click changes nothing, so nothing is set or read out again.
+    EXPECT_EQ(texts_set, 1);
 }
 
 TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
@@ -471,6 +570,67 @@ TEST(Win32Colours, HighContrastTakesTheSystemsTextColour) {
     // Wine's default dialog colour is light: the design's own colours.
     EXPECT_EQ(win32ui::TextColourFor(form::标签2, false), RGB(0, 128, 0));
     EXPECT_EQ(win32ui::TextColourFor(form::分组框1, false), RGB(255, 0, 0));
+}
+
+// What PrintWindow and thumbnails get: the frame drawn as on screen, with
+// the theme's border and without it, its red caption on a filled background
+// that breaks the border line, which runs on to the caption's right.
+TEST_F(Win32Window, TheFramePrintsAsItPaints) {
+    const HWND frame = Child(L"Button");
+    RECT client{};
+    GetClientRect(frame, &client);
+    const HDC screen = GetDC(frame);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(frame, screen);
+    const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
+    SIZE caption{};
+    GetTextExtentPoint32W(dc, L"请选择末次月经日期", 9, &caption);
+    const LONG caption_end = Scaled(8) + caption.cx;
+
+    for (const bool themed : {true, false}) {
+        SCOPED_TRACE(themed ? "with the theme Wine starts with" : "without visual styles");
+        if (!themed) {
+            SetWindowTheme(frame, L"", L"");
+        }
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        // What DefWindowProc asks of a control for WM_PRINT: its client area, erased.
+        SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+
+        int red = 0;
+        for (LONG y = 0; y < caption.cy; ++y) {
+            for (LONG x = 0; x < caption_end; ++x) {
+                const COLORREF pixel = GetPixel(dc, x, y);
+                red += GetRValue(pixel) > GetGValue(pixel) + 100 && GetRValue(pixel) > GetBValue(pixel) + 100;
+            }
+        }
+        EXPECT_GT(red, 20);
+        // The border's colour, where its top line meets the caption's middle
+        // row to the caption's right, is nowhere under the caption.
+        const COLORREF background = GetPixel(dc, client.right / 2, client.bottom / 2);
+        EXPECT_NE(background, RGB(0, 0, 0)) << "the background is not filled";
+        const COLORREF line = GetPixel(dc, client.right - Scaled(20), caption.cy / 2);
+        EXPECT_NE(line, background) << "no border beside the caption";
+        int crossing = 0;
+        for (LONG x = Scaled(8); x < caption_end; ++x) {
+            crossing += GetPixel(dc, x, caption.cy / 2) == line;
+        }
+        EXPECT_EQ(crossing, 0) << "the border runs through the caption";
+    }
+
+    SelectObject(dc, old_font);
+    SelectObject(dc, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+TEST(Win32Failure, SaysWhatFailedAndWhy) {
+    const std::wstring with_code = win32ui::FailureMessage({L"创建控件“月历1”（SysMonthCal32）", 1407});
+    EXPECT_EQ(with_code.rfind(L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407", 0), 0u);
+    EXPECT_EQ(with_code.back(), L'。');
+    const std::wstring without = win32ui::FailureMessage({L"创建主窗口", 0});
+    EXPECT_TRUE(without == L"预产期计算器无法启动：创建主窗口失败，Windows 未给出错误代码。");
 }
 
 } // namespace

@@ -17,15 +17,22 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^预产期计算器 $' | head -n 1)
 sleep 1
+# Wine draws the window's frame itself, with no window manager: the client
+# area (299 x 247 at 96 dpi) lies within equal side and bottom borders, below
+# the caption.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+border=$(((WIDTH - 299) / 2))
+left=$border
+top=$((HEIGHT - 247 - border))
 # A day in the middle of the calendar's grid.
-xdotool mousemove --window "$window" 150 120 click 1
+xdotool mousemove --window "$window" $((left + 150)) $((top + 120)) click 1
 sleep 1
 import -window "$window" "$output"
 
 # The designed colours, as pixels: a red caption above the calendar (which
 # marks today in red itself) and a green result line below it.
 count() { convert "$output" -crop "$1" -fx "$2" -format '%[fx:mean*w*h]' info:; }
-red=$(count 299x24+0+16 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0')
-green=$(count 299x22+0+196 'g>0.35 && r<0.2 && b<0.2 ? 1 : 0')
+red=$(count 299x24+$left+$((top + 16)) 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0')
+green=$(count 299x22+$left+$((top + 196)) 'g>0.35 && r<0.2 && b<0.2 ? 1 : 0')
 echo "screenshot: $output (red pixels: $red, green pixels: $green)"
 awk -v r="$red" -v g="$green" 'BEGIN { exit !(r > 20 && g > 20) }'

@@ -5,12 +5,10 @@
 namespace {
 
 [[noreturn]] void ProgramStart(HINSTANCE instance, int show) {
-    const HWND window = win32ui::Create窗口1(instance);
+    win32ui::CreationFailure failure;
+    const HWND window = win32ui::Create窗口1(instance, failure);
     if (window == nullptr) {
-        const DWORD error = GetLastError();
-        wchar_t message[256];
-        wsprintfW(message, L"无法创建程序窗口（错误代码 %lu）。", error);
-        MessageBoxW(nullptr, message, L"预产期计算器", MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, win32ui::FailureMessage(failure).c_str(), L"预产期计算器", MB_OK | MB_ICONERROR);
         ExitProcess(1);
     }
     ShowWindow(window, show);

@@ -5,20 +5,77 @@
 #include "ui/legible_colour.hpp"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vsstyle.h>
 
 #include <array>
 #include <chrono>
+#include <cwchar>
+#include <string>
 
 namespace win32ui {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Clipping the children: the window's repaints never erase under them.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kDesignDpi = 96;
+
+// A function Windows may lack, looked up in a module at run time, so that
+// the program imports nothing beyond what every supported Windows has.
+template <typename Function> Function Lookup(HMODULE module, const char* name) {
+    if (module == nullptr) {
+        return nullptr;
+    }
+    // Through void(*)(), the one function pointer type GCC casts silently.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// The part of uxtheme the frame draws its border with when visual styles
+// are on; every function is null when the library is absent.
+struct VisualStyles {
+    VisualStyles() {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+        // The system's own copy, never one found beside the program.
+        if (length > 0 && length < MAX_PATH - 12 && wcscat_s(path, L"\\uxtheme.dll") == 0) {
+            module = LoadLibraryW(path);
+        }
+        open = Lookup<decltype(&OpenThemeData)>(module, "OpenThemeData");
+        draw = Lookup<decltype(&DrawThemeBackground)>(module, "DrawThemeBackground");
+        close = Lookup<decltype(&CloseThemeData)>(module, "CloseThemeData");
+    }
+    VisualStyles(const VisualStyles&) = delete;
+    VisualStyles& operator=(const VisualStyles&) = delete;
+    ~VisualStyles() {
+        if (module != nullptr) {
+            FreeLibrary(module);
+        }
+    }
+
+    // Draws the themed group-box border; false when no theme is active.
+    bool DrawGroupBorder(HWND frame, HDC dc, const RECT& border) const {
+        if (open == nullptr || draw == nullptr || close == nullptr) {
+            return false;
+        }
+        const HTHEME theme = open(frame, L"BUTTON");
+        if (theme == nullptr) {
+            return false;
+        }
+        draw(theme, dc, BP_GROUPBOX, GBS_NORMAL, &border, nullptr);
+        close(theme);
+        return true;
+    }
+
+    HMODULE module = nullptr;
+    decltype(&OpenThemeData) open = nullptr;
+    decltype(&DrawThemeBackground) draw = nullptr;
+    decltype(&CloseThemeData) close = nullptr;
+};
 
 // What one window owns besides its child windows: the fonts made for them.
 struct 窗口1 {
-    窗口1(HWND hwnd, int screen_dpi) : window(hwnd), dpi(screen_dpi) {}
+    窗口1(HWND hwnd, CreationFailure* creation_failure) : window(hwnd), failure(creation_failure) {}
     窗口1(const 窗口1&) = delete;
     窗口1& operator=(const 窗口1&) = delete;
     ~窗口1() {
@@ -30,7 +87,10 @@ struct 窗口1 {
     }
 
     HWND window;
-    int dpi; // the design is scaled from kDesignDpi to this
+    int dpi = kDesignDpi; // the design is scaled from kDesignDpi to this
+    // Where WM_CREATE says what failed; null once the window is made.
+    CreationFailure* failure;
+    VisualStyles visual_styles;
     // The date whose line the label shows, or before the first pick the
     // start-up selection: a notification for it is no pick.
     SYSTEMTIME shown_date{};
@@ -84,9 +144,9 @@ DWORD StyleOf(form::ControlKind kind) {
     return common;
 }
 
-HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
+HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
     LOGFONTW font{};
-    font.lfHeight = -Scale(design.pixel_height, dpi); // negative: character height, not cell height
+    font.lfHeight = -pixel_height; // negative: character height, not cell height
     font.lfWeight = design.weight;
     font.lfCharSet = static_cast<BYTE>(design.charset);
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -98,6 +158,10 @@ HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     return CreateFontIndirectW(&font);
 }
 
+HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
+    return CreateFontOfHeight(design, Scale(design.pixel_height, dpi));
+}
+
 void OnCalendarDateChanged(窗口1& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
@@ -105,42 +169,65 @@ void OnCalendarDateChanged(窗口1& window) {
     MonthCal_GetToday(window.Control(form::月历1), &today);
     const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
     window.shown_date = picked;
-    SetWindowTextW(window.Control(form::标签2), line.c_str());
+    // The same text again would only flicker and be read out again.
+    const HWND label = window.Control(form::标签2);
+    if (WindowText(label) != line) {
+        SetWindowTextW(label, line.c_str());
+    }
 }
 
 // Group boxes draw their caption in the theme's colour whatever
-// WM_CTLCOLORSTATIC says, so the frame draws itself: an etched border and the
-// caption in the colours its parent gives, with visual styles on or off.
-LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
-                                DWORD_PTR dpi) {
-    if (message != WM_PAINT) {
-        return DefSubclassProc(frame, message, wparam, lparam);
-    }
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(frame, &paint);
+// WM_CTLCOLORSTATIC says, so the frame draws itself: the background its
+// parent gives, the themed border when visual styles are on (else an etched
+// one), and the caption in the parent's colours on a filled background that
+// breaks the border.
+void PaintFrame(const 窗口1& window, HWND frame, HDC dc) {
     const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
     auto* const background = reinterpret_cast<HBRUSH>(SendMessageW(
         GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
 
+    // The calendar above is clipped out on screen (WS_CLIPSIBLINGS).
+    RECT client{};
+    GetClientRect(frame, &client);
+    FillRect(dc, &client, background);
+
     const std::wstring caption = WindowText(frame);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-
-    RECT border{};
-    GetClientRect(frame, &border);
+    RECT border = client;
     border.top += text.cy / 2;
-    DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+    if (!window.visual_styles.DrawGroupBorder(frame, dc, border)) {
+        DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+    }
 
-    const int indent = Scale(8, static_cast<int>(dpi));
-    const int gap = Scale(2, static_cast<int>(dpi));
+    const int indent = Scale(8, window.dpi);
+    const int gap = Scale(2, window.dpi);
     RECT label{indent - gap, 0, indent + text.cx + gap, text.cy};
     FillRect(dc, &label, background);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, indent, 0, caption.c_str(), static_cast<int>(caption.size()));
-
     SelectObject(dc, old_font);
-    EndPaint(frame, &paint);
-    return 0;
+}
+
+// The frame paints for the screen and for PrintWindow and thumbnails alike.
+LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                                DWORD_PTR owner) {
+    const auto& window = *reinterpret_cast<const 窗口1*>(owner);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the paint fills every pixel
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        PaintFrame(window, frame, BeginPaint(frame, &paint));
+        EndPaint(frame, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        PaintFrame(window, frame, reinterpret_cast<HDC>(wparam));
+        return 0;
+    default:
+        return DefSubclassProc(frame, message, wparam, lparam);
+    }
 }
 
 // A control's window text: its caption, or for a control that draws none (the
@@ -156,24 +243,100 @@ bool HighContrastOn() {
            (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
+// The DPI of the monitor the window is on: from Windows 10's per-window
+// call where there is one, else the system's.
+int DpiOf(HWND hwnd) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    const auto get_dpi = Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    if (get_dpi != nullptr && get_dpi(hwnd) != 0) {
+        return static_cast<int>(get_dpi(hwnd));
+    }
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// The label's font: the designed one, unless at this DPI the font's glyphs
+// grow faster than the label and a usual line (a negative two-digit week)
+// would lose its end; then a pixel smaller until that line fits.
+HFONT CreateLabelFont(const form::FontSpec& design, int dpi, HWND label) {
+    using namespace std::chrono;
+    const std::wstring usual = Widen(duedate::BuildResultText(2027y / 1 / 24, 2026y / 11 / 1));
+    RECT client{};
+    GetClientRect(label, &client);
+    const HDC dc = GetDC(label);
+    HFONT font = nullptr;
+    for (int height = Scale(design.pixel_height, dpi); height > 0; --height) {
+        font = CreateFontOfHeight(design, height);
+        if (font == nullptr || height == 1) {
+            break;
+        }
+        const HGDIOBJ old = SelectObject(dc, font);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, usual.c_str(), static_cast<int>(usual.size()), &extent);
+        SelectObject(dc, old);
+        if (extent.cx <= client.right) {
+            break;
+        }
+        DeleteObject(font);
+    }
+    ReleaseDC(label, dc);
+    return font;
+}
+
+// Places every control and makes its font for the window's DPI.
+void LayOut(窗口1& window) {
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        const form::ControlSpec& design = *form::kControls[i];
+        const HWND control = window.controls[i];
+        SetWindowPos(control, nullptr, Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
+                     Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (design.font) {
+            const HFONT font = design.kind == form::ControlKind::StaticLabel
+                                   ? CreateLabelFont(*design.font, window.dpi, control)
+                                   : CreateFontFor(*design.font, window.dpi);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+            if (window.fonts[i] != nullptr) {
+                DeleteObject(window.fonts[i]);
+            }
+            window.fonts[i] = font;
+        }
+    }
+    RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The design fixes the client area: the frame around it is what it is.
+void SizeToDesign(const 窗口1& window) {
+    RECT client{};
+    GetClientRect(window.window, &client);
+    RECT outer{};
+    GetWindowRect(window.window, &outer);
+    SetWindowPos(window.window, nullptr, 0, 0,
+                 outer.right - outer.left + Scale(form::窗口1.client_width, window.dpi) - client.right,
+                 outer.bottom - outer.top + Scale(form::窗口1.client_height, window.dpi) - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool OnCreate(窗口1& window) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
-        const HWND control =
-            CreateWindowExW(0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(), StyleOf(design.kind),
-                            Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
-                            Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi), window.window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
+        const HWND control = CreateWindowExW(0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(),
+                                             StyleOf(design.kind), 0, 0, 0, 0, window.window,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
         if (control == nullptr) {
+            const DWORD error = GetLastError();
+            *window.failure = {L"创建控件“" + Widen(design.name) + L"”（" + ClassOf(design.kind) + L"）", error};
             return false;
         }
         window.controls[i] = control;
-        if (design.font) {
-            window.fonts[i] = CreateFontFor(*design.font, window.dpi);
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window.fonts[i]), FALSE);
-        }
     }
+    window.failure = nullptr;
+    window.dpi = DpiOf(window.window);
+    LayOut(window);
+    SizeToDesign(window);
 
     const HWND calendar = window.Control(form::月历1);
     SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
@@ -182,10 +345,20 @@ bool OnCreate(窗口1& window) {
     window.focus = calendar;
 
     const HWND frame = window.Control(form::分组框1);
-    SetWindowSubclass(frame, FramePaintProc, 0, static_cast<DWORD_PTR>(window.dpi));
+    SetWindowSubclass(frame, FramePaintProc, 0, reinterpret_cast<DWORD_PTR>(&window));
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
+}
+
+// Moved to a monitor of another scale, or the scale changed: the design is
+// laid out afresh at the new DPI, in the rectangle Windows suggests.
+LRESULT OnDpiChanged(窗口1& window, WPARAM wparam, const RECT& suggested) {
+    window.dpi = HIWORD(wparam);
+    SetWindowPos(window.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut(window);
+    return 0;
 }
 
 LRESULT OnNotify(窗口1& window, const NMHDR& header) {
@@ -240,8 +413,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         // window gets, even one whose creation fails; the analyser cannot
         // follow the pointer through the window.
         // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-        const int dpi = *static_cast<const int*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd, dpi)));
+        auto* const failure =
+            static_cast<CreationFailure*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd, failure)));
     }
     auto* window = reinterpret_cast<窗口1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -255,6 +429,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return OnNotify(*window, *reinterpret_cast<const NMHDR*>(lparam));
     case WM_ACTIVATE:
         return OnActivate(*window, wparam);
+    case WM_DPICHANGED:
+        return OnDpiChanged(*window, wparam, *reinterpret_cast<const RECT*>(lparam));
     case WM_CTLCOLORSTATIC:
         return OnCtlColorStatic(*window, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_SYSCOLORCHANGE:
@@ -317,11 +493,12 @@ std::wstring Widen(std::string_view utf8) {
     return wide;
 }
 
-HWND Create窗口1(HINSTANCE instance) {
+HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_DATE_CLASSES | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
+    // Each icon from the frame of the icon that fits the size Windows shows it at.
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof(window_class);
     window_class.lpfnWndProc = WindowProc;
@@ -336,20 +513,46 @@ HWND Create窗口1(HINSTANCE instance) {
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     window_class.lpszClassName = kWindowClass;
     if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        failure = {L"注册窗口类", GetLastError()};
         return nullptr;
     }
 
-    // The outer size follows from the frame style and the DPI: the design
-    // fixes the client area. The window scales its controls to the same DPI.
+    // A first size from the system DPI; WM_CREATE fits it to the monitor's.
     const HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     RECT outer{0, 0, Scale(form::窗口1.client_width, dpi), Scale(form::窗口1.client_height, dpi)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT);
 
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::窗口1.title).c_str(), kWindowStyle,
-                           form::窗口1.left, form::窗口1.top, outer.right - outer.left, outer.bottom - outer.top,
-                           nullptr, nullptr, instance, &dpi);
+    failure = {};
+    const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::窗口1.title).c_str(),
+                                        kWindowStyle, form::窗口1.left, form::窗口1.top, outer.right - outer.left,
+                                        outer.bottom - outer.top, nullptr, nullptr, instance, &failure);
+    if (window == nullptr && failure.what.empty()) {
+        failure = {L"创建主窗口", GetLastError()};
+    }
+    return window;
+}
+
+std::wstring FailureMessage(const CreationFailure& failure) {
+    std::wstring message = L"预产期计算器无法启动：" + failure.what + L"失败";
+    if (failure.error == 0) {
+        return message + L"，Windows 未给出错误代码。";
+    }
+    message += L"，错误代码 " + std::to_wstring(failure.error);
+    wchar_t* description = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, failure.error, 0, reinterpret_cast<wchar_t*>(&description), 0, nullptr);
+    if (length > 0) {
+        std::wstring text(description, length);
+        while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+            text.pop_back();
+        }
+        message += L"（" + text + L"）";
+    }
+    LocalFree(description);
+    return message + L"。";
 }
 
 } // namespace win32ui

@@ -10,9 +10,20 @@
 
 namespace win32ui {
 
-// Registers the window class and creates 窗口1 with its controls, sized for
-// the screen's DPI. Returns null when Windows refuses; GetLastError() says why.
-HWND Create窗口1(HINSTANCE instance);
+// What could not be made when the window could not be, and Windows' error
+// code for it (0 when Windows gave none).
+struct CreationFailure {
+    std::wstring what;
+    DWORD error = 0;
+};
+
+// Registers the window class and creates 窗口1 with its controls, laid out for
+// the DPI of the monitor it opens on. Returns null when Windows refuses, with
+// `failure` saying what failed.
+HWND Create窗口1(HINSTANCE instance, CreationFailure& failure);
+
+// The message a user is shown for a failure, in the window's language.
+std::wstring FailureMessage(const CreationFailure& failure);
 
 // The colour a control's caption is drawn in: the system's text colour in High
 // Contrast mode, else the designed one, tinted where the dialog background is

@@ -11,7 +11,7 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
+.PHONY: run test reproducible windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
 	screenshot clean
 
 run: linux
@@ -23,14 +23,21 @@ else
 endif
 
 # Both builds, each with its tests (the Windows ones under Wine), and the
-# Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The packages go in first, in one apt-get run, so that `make -j test`
-# starts no two at once.
+# Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the packages, built again from a copy of the tree elsewhere, must be
+# byte for byte the same. The Debian packages go in first, in one apt-get
+# run, so that `make -j test` starts no two at once.
 test: deps-build
 	$(MAKE) linux windows linux-sanitize
 	$(XVFB_RUN) ctest --preset linux
 	$(XVFB_RUN) ctest --preset windows
 	$(XVFB_RUN) ctest --preset linux-sanitize
+	$(MAKE) reproducible
+
+# Builds the packages, then again from a copy of the tree in another
+# directory, and compares the two byte for byte.
+reproducible: package
+	tests/reproducible_test.sh . $(PACKAGES)
 
 # clang-format and clang-tidy, clean or failing.
 lint: linux windows

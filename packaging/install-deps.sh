@@ -9,11 +9,12 @@ linux_packages=(
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
     desktop-file-utils appstream dpkg-dev clang-format clang-tidy
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0
-    adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian
+    adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian git
 )
 windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 googletest
     wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming locales
+    python3 unzip
 )
 bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb)
 

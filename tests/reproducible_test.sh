@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the packages a second time, from a copy of the source tree in
+# another directory, and checks that they are byte for byte the ones built
+# in the tree itself; names the first file that differs when they are not.
+# Usage: reproducible_test.sh SOURCE_DIR PACKAGE_DIR
+set -euo pipefail
+source_dir=$(realpath "$1")
+packages=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+source "$here/checks.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/duedate-rebuild.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+copy=$work/another/source-tree
+mkdir -p "$copy"
+# The files of the tree as they are now, committed or not; no build output.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$copy"
+else
+    tar -C "$source_dir" --exclude=./build -cf - . | tar -xf - -C "$copy"
+fi
+
+# The copy has no history: it takes the first build's time stamp, as a
+# builder of a source tarball sets SOURCE_DATE_EPOCH.
+epoch=$(sed -n 's/^DUEDATE_SOURCE_DATE_EPOCH:INTERNAL=//p' "$source_dir/build/linux/CMakeCache.txt")
+[ -n "$epoch" ] || { fail "no time stamp in $source_dir/build/linux/CMakeCache.txt"; finish; exit 1; }
+export SOURCE_DATE_EPOCH=$epoch
+echo "rebuilding in $copy with SOURCE_DATE_EPOCH=$epoch"
+for preset in linux windows; do
+    (cd "$copy" && cmake --preset "$preset" -DBUILD_TESTING=OFF >"$work/$preset.log" 2>&1 &&
+        cmake --build --preset "$preset" >>"$work/$preset.log" 2>&1 &&
+        cpack --config "build/$preset/CPackConfig.cmake" -B build/packages >>"$work/$preset.log" 2>&1) ||
+        { tail -n 20 "$work/$preset.log"; fail "the $preset build of the copy failed"; finish; exit 1; }
+done
+
+for package in "$packages"/*.deb "$packages"/*.zip; do
+    name=$(basename "$package")
+    if [ ! -f "$copy/build/packages/$name" ]; then
+        fail "the copy built no $name"
+    elif difference=$("$here/compare_packages.sh" "$package" "$copy/build/packages/$name"); then
+        ok "$name is the same, byte for byte ($(sha256sum <"$package" | cut -c1-16)…)"
+    else
+        fail "$name differs: $difference"
+    fi
+done
+finish

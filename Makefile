@@ -59,10 +59,12 @@ package: linux windows
 	@ls -1 $(PACKAGES)/*.deb $(PACKAGES)/*.zip
 
 # Figures, not tests: the calculation's speed, and start-up time and memory
-# beside two calendar programs and xmessage.
+# beside two calendar programs and the floors (an empty Qt window, a bare
+# Qt calendar, xmessage).
 bench: deps-bench linux
 	$(LINUX_BUILD)/tests/benchmarks/calc_bench
-	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM)
+	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM) \
+		$(LINUX_BUILD)/tests/benchmarks $(LINUX_BUILD)/tests/locales
 
 deps-build:
 	@packaging/install-deps.sh build

@@ -16,7 +16,7 @@ windows_packages=(
     wine wine32:i386 xvfb xauth xdotool imagemagick fonts-arphic-uming locales
     python3 unzip
 )
-bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb)
+bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin)
 
 case "${1:-}" in
     linux) wanted=("${linux_packages[@]}") ;;

@@ -1,6 +1,8 @@
 // Starts a program on the X display, measures the time until its first
-// top-level window is mapped, lets it settle, then reads its peak and its
-// private (anonymous) resident memory. Prints: MILLISECONDS PEAK_KIB ANON_KIB
+// top-level window is mapped, lets it settle, then reads its peak resident
+// memory, its proportional set size (shared pages split among their users)
+// and its private (anonymous) memory.
+// Prints: MILLISECONDS PEAK_KIB PSS_KIB ANON_KIB
 // Usage: startup_probe SETTLE_MS PROGRAM [ARGUMENTS...]
 #include <X11/Xlib.h>
 
@@ -63,9 +65,10 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(settle);
     const std::string proc = "/proc/" + std::to_string(child);
     const long peak = KibField(proc + "/status", "VmHWM");
+    const long proportional = KibField(proc + "/smaps_rollup", "Pss");
     const long anonymous = KibField(proc + "/smaps_rollup", "Anonymous");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %ld %ld\n", to_map.count(), peak, anonymous);
+    std::printf("%.1f %ld %ld %ld\n", to_map.count(), peak, proportional, anonymous);
     return 0;
 }

@@ -54,8 +54,8 @@ install: linux
 
 # A .deb for Debian and a .zip for Windows, in $(PACKAGES)/.
 package: linux windows
-	cpack --config $(LINUX_BUILD)/CPackConfig.cmake -B $(PACKAGES)
-	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(PACKAGES)
+	packaging/pack.sh $(LINUX_BUILD) $(PACKAGES)
+	packaging/pack.sh $(WINDOWS_BUILD) $(PACKAGES)
 	@ls -1 $(PACKAGES)/*.deb $(PACKAGES)/*.zip
 
 # Figures, not tests: the calculation's speed, and start-up time and memory

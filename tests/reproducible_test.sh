@@ -27,11 +27,12 @@ fi
 epoch=$(sed -n 's/^DUEDATE_SOURCE_DATE_EPOCH:INTERNAL=//p' "$source_dir/build/linux/CMakeCache.txt")
 [ -n "$epoch" ] || { fail "no time stamp in $source_dir/build/linux/CMakeCache.txt"; finish; exit 1; }
 export SOURCE_DATE_EPOCH=$epoch
-echo "rebuilding in $copy with SOURCE_DATE_EPOCH=$epoch"
+# Another builder's umask, too.
+echo "rebuilding in $copy with SOURCE_DATE_EPOCH=$epoch and umask 077"
 for preset in linux windows; do
-    (cd "$copy" && cmake --preset "$preset" -DBUILD_TESTING=OFF >"$work/$preset.log" 2>&1 &&
+    (umask 077 && cd "$copy" && cmake --preset "$preset" -DBUILD_TESTING=OFF >"$work/$preset.log" 2>&1 &&
         cmake --build --preset "$preset" >>"$work/$preset.log" 2>&1 &&
-        cpack --config "build/$preset/CPackConfig.cmake" -B build/packages >>"$work/$preset.log" 2>&1) ||
+        packaging/pack.sh "build/$preset" build/packages >>"$work/$preset.log" 2>&1) ||
         { tail -n 20 "$work/$preset.log"; fail "the $preset build of the copy failed"; finish; exit 1; }
 done
 
@@ -43,6 +44,21 @@ for package in "$packages"/*.deb "$packages"/*.zip; do
         ok "$name is the same, byte for byte ($(sha256sum <"$package" | cut -c1-16)…)"
     else
         fail "$name differs: $difference"
+    fi
+done
+
+# Nothing of the machine in them: neither tree's path nor the host's name.
+unpacked=$work/unpacked
+mkdir -p "$unpacked"
+for package in "$packages"/*.deb; do dpkg-deb -x "$package" "$unpacked/deb"; done
+for package in "$packages"/*.zip; do unzip -q "$package" -d "$unpacked/zip"; done
+for word in "$source_dir" "$copy" "$(hostname)"; do
+    # A short host name would match by chance.
+    [ ${#word} -lt 6 ] && continue
+    if found=$(grep -rlaF -- "$word" "$unpacked"); then
+        fail "\"$word\" is in ${found//$unpacked\//}"
+    else
+        ok "\"$word\" is in no packaged file"
     fi
 done
 finish

@@ -9,29 +9,18 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(DUEDATE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
   find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel --absolute-git-dir
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} RESULT_VARIABLE git_status OUTPUT_VARIABLE git_dirs
-                    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-    string(REPLACE "\n" ";" git_dirs "${git_dirs}")
-    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_dir)
-    list(LENGTH git_dirs git_dir_count)
-    if(git_status EQUAL 0 AND git_dir_count EQUAL 2)
-      list(GET git_dirs 0 git_top)
-      list(GET git_dirs 1 git_dir)
-      file(REAL_PATH "${git_top}" git_top)
+  # Only this project's own repository, not one the tree was unpacked in.
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(commit_time MATCHES "^[0-9]+$")
+      set(DUEDATE_SOURCE_DATE_EPOCH ${commit_time})
     endif()
-    # Only this project's own repository, not one the tree was unpacked in.
-    if(DEFINED git_top AND git_top STREQUAL source_dir)
-      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      if(commit_time MATCHES "^[0-9]+$")
-        set(DUEDATE_SOURCE_DATE_EPOCH ${commit_time})
-      endif()
-      # A new commit or checkout configures again.
-      if(EXISTS ${git_dir}/logs/HEAD)
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
-      endif()
+    # A new commit or checkout configures again.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --absolute-git-dir WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(EXISTS "${git_dir}/logs/HEAD")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
     endif()
   endif()
 endif()

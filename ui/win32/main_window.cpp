@@ -243,18 +243,20 @@ bool HighContrastOn() {
            (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
+int SystemDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 // The DPI of the monitor the window is on: from Windows 10's per-window
 // call where there is one, else the system's.
 int DpiOf(HWND hwnd) {
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
     const auto get_dpi = Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
-    if (get_dpi != nullptr && get_dpi(hwnd) != 0) {
-        return static_cast<int>(get_dpi(hwnd));
-    }
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    const UINT dpi = get_dpi != nullptr ? get_dpi(hwnd) : 0;
+    return dpi != 0 ? static_cast<int>(dpi) : SystemDpi();
 }
 
 // The label's font: the designed one, unless at this DPI the font's glyphs
@@ -518,9 +520,7 @@ HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
     }
 
     // A first size from the system DPI; WM_CREATE fits it to the monitor's.
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = SystemDpi();
     RECT outer{0, 0, Scale(form::窗口1.client_width, dpi), Scale(form::窗口1.client_height, dpi)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT);
 

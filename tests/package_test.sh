@@ -8,10 +8,10 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-source "$(dirname "$0")/checks.sh"
+source "$here/checks.sh"
 id=net.yuchanqi.calculator
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { fail "cpack"; exit 1; }
+"$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -99,6 +99,17 @@ void Click(HWND hwnd, POINT at) {
     Pump();
 }
 
+// How large a text is drawn in a control's font.
+SIZE TextExtent(HWND control, const wchar_t* text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size;
+}
+
 // Pixels of the colour's hue within rows `top` to `height` of a control.
 int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0) {
     RECT rect{};
@@ -119,6 +130,14 @@ int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0) {
     ReleaseDC(hwnd, dc);
     return count;
 }
+
+struct ControlCase {
+    const wchar_t* class_name;
+    RECT rect; // left, top, right, bottom at 96 dpi
+    const wchar_t* text;
+    int pixel_height; // 0: the platform's default font
+    int weight;
+};
 
 class Win32Window : public ::testing::Test {
 protected:
@@ -148,6 +167,48 @@ protected:
     }
     [[nodiscard]] HWND Label() const { return Child(L"Static"); }
     [[nodiscard]] HWND Calendar() const { return Child(L"SysMonthCal32"); }
+
+    // The controls where the design puts them, at `dpi`, with their texts and
+    // fonts. The label's font may be a little smaller where the usual line
+    // would not fit otherwise (NothingClips checks that it does).
+    void ExpectControlsAsDesigned(int dpi) const {
+        const ControlCase cases[] = {
+            {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
+            {L"Static", {8, 196, 291, 218}, L"显示预产期结果", 12, 700},
+            // The calendar draws no text: its window text is its name for screen readers.
+            {L"SysMonthCal32", {16, 40, 284, 184}, L"请选择末次月经日期", 12, 400},
+            {L"Button", {10, 16, 289, 190}, L"请选择末次月经日期", 14, 700},
+        };
+        ASSERT_EQ(children_.size(), std::size(cases));
+        for (const ControlCase& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "class " << std::string(c.class_name, c.class_name + wcslen(c.class_name)) << " at " << dpi
+                         << " dpi");
+            const HWND control = Child(c.class_name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(IsWindowVisible(control));
+            EXPECT_TRUE(IsWindowEnabled(control));
+            const RECT rect = RectInParent(control);
+            EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
+            EXPECT_EQ(rect.top, Scaled(c.rect.top, dpi));
+            EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
+            EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top, dpi));
+            EXPECT_TRUE(win32ui::WindowText(control) == c.text);
+            if (c.pixel_height != 0) {
+                auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+                ASSERT_NE(font, nullptr);
+                LOGFONTW logfont{};
+                ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
+                EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
+                const int slack = ClassName(control) == L"Static" ? Scaled(2, dpi) : 0;
+                EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
+                EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
+                EXPECT_EQ(logfont.lfWeight, c.weight);
+                EXPECT_EQ(logfont.lfCharSet, 134);
+                EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
+            }
+        }
+    }
 
     HWND window_ = nullptr;
     std::vector<HWND> children_;
@@ -248,60 +309,8 @@ TEST(Win32Resources, VersionNamesTheProgramItsMakersAndItsCopyright) {
     EXPECT_EQ(VersionValue(L"LegalCopyright").rfind(L"Copyright © 2026 ", 0), 0u);
 }
 
-struct ControlCase {
-    const wchar_t* class_name;
-    RECT rect; // left, top, right, bottom at 96 dpi
-    const wchar_t* text;
-    int pixel_height; // 0: the platform's default font
-    int weight;
-};
-
-// The controls where the design puts them, at `dpi`, with their texts and
-// fonts. The label's font may be a little smaller where the usual line
-// would not fit otherwise (NothingClips checks that it does).
-void ExpectControlsAsDesigned(const std::vector<HWND>& children, int dpi) {
-    const ControlCase cases[] = {
-        {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
-        {L"Static", {8, 196, 291, 218}, L"显示预产期结果", 12, 700},
-        // The calendar draws no text: its window text is its name for screen readers.
-        {L"SysMonthCal32", {16, 40, 284, 184}, L"请选择末次月经日期", 12, 400},
-        {L"Button", {10, 16, 289, 190}, L"请选择末次月经日期", 14, 700},
-    };
-    ASSERT_EQ(children.size(), std::size(cases));
-    for (const ControlCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << std::string(c.class_name, c.class_name + wcslen(c.class_name))
-                                        << " at " << dpi << " dpi");
-        HWND control = nullptr;
-        for (HWND child : children) {
-            control = ClassName(child) == c.class_name ? child : control;
-        }
-        ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(IsWindowVisible(control));
-        EXPECT_TRUE(IsWindowEnabled(control));
-        const RECT rect = RectInParent(control);
-        EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
-        EXPECT_EQ(rect.top, Scaled(c.rect.top, dpi));
-        EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
-        EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top, dpi));
-        EXPECT_TRUE(win32ui::WindowText(control) == c.text);
-        if (c.pixel_height != 0) {
-            auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-            ASSERT_NE(font, nullptr);
-            LOGFONTW logfont{};
-            ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
-            EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
-            const int slack = ClassName(control) == L"Static" ? Scaled(2, dpi) : 0;
-            EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
-            EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
-            EXPECT_EQ(logfont.lfWeight, c.weight);
-            EXPECT_EQ(logfont.lfCharSet, 134);
-            EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
-        }
-    }
-}
-
 TEST_F(Win32Window, ControlsAsDesigned) {
-    ExpectControlsAsDesigned(children_, ExpectedDpi());
+    ExpectControlsAsDesigned(ExpectedDpi());
 }
 
 // Moved to a monitor of 150 % and back: laid out afresh each time, in the
@@ -318,7 +327,7 @@ TEST_F(Win32Window, FollowsTheMonitorsDpi) {
         RECT now{};
         GetWindowRect(window_, &now);
         EXPECT_TRUE(EqualRect(&now, &suggested)) << "at " << dpi << " dpi";
-        ExpectControlsAsDesigned(children_, dpi);
+        ExpectControlsAsDesigned(dpi);
     }
 }
 
@@ -332,23 +341,14 @@ TEST_F(Win32Window, NothingClips) {
 
     // The texts fit their controls in their fonts: the label's longest usual
     // line and the frame's caption.
-    const auto extent = [](HWND control, const wchar_t* text) {
-        const HDC dc = GetDC(control);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
-        SelectObject(dc, old);
-        ReleaseDC(control, dc);
-        return size;
-    };
     RECT label{};
     GetClientRect(Label(), &label);
-    const SIZE line = extent(Label(), L"预产期为： 2027-10-31       现在是第-12周");
+    const SIZE line = TextExtent(Label(), L"预产期为： 2027-10-31       现在是第-12周");
     EXPECT_LE(line.cx, label.right);
     EXPECT_LE(line.cy, label.bottom);
     RECT frame{};
     GetClientRect(Child(L"Button"), &frame);
-    const SIZE caption = extent(Child(L"Button"), L"请选择末次月经日期");
+    const SIZE caption = TextExtent(Child(L"Button"), L"请选择末次月经日期");
     EXPECT_LE(caption.cx, frame.right - Scaled(16));
     EXPECT_LE(caption.cy, Scaled(24));
 }
@@ -584,9 +584,7 @@ TEST_F(Win32Window, TheFramePrintsAsItPaints) {
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     ReleaseDC(frame, screen);
     const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
-    SIZE caption{};
-    GetTextExtentPoint32W(dc, L"请选择末次月经日期", 9, &caption);
+    const SIZE caption = TextExtent(frame, L"请选择末次月经日期");
     const LONG caption_end = Scaled(8) + caption.cx;
 
     for (const bool themed : {true, false}) {
@@ -619,7 +617,6 @@ TEST_F(Win32Window, TheFramePrintsAsItPaints) {
         EXPECT_EQ(crossing, 0) << "the border runs through the caption";
     }
 
-    SelectObject(dc, old_font);
     SelectObject(dc, old_bitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);

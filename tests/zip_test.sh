@@ -3,10 +3,11 @@
 # Usage: zip_test.sh BUILD_DIR
 set -u
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-source "$(dirname "$0")/checks.sh"
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || { fail "cpack"; exit 1; }
+source "$here/checks.sh"
+"$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
 zip=$(ls "$out"/*.zip 2>/dev/null | head -n 1)
 [ -n "$zip" ] || { fail "cpack made no .zip"; exit 1; }
 listing=$(cd "$out" && cmake -E tar tf "$zip")

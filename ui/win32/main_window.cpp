@@ -93,7 +93,7 @@ struct 窗口1 {
     VisualStyles visual_styles;
     // The date whose line the label shows, or before the first pick the
     // start-up selection: a notification for it is no pick.
-    SYSTEMTIME shown_date{};
+    std::chrono::year_month_day shown_date{};
     // The control that had the focus when the window was last deactivated.
     HWND focus = nullptr;
     std::array<HWND, form::kControls.size()> controls{};
@@ -168,7 +168,7 @@ void OnCalendarDateChanged(窗口1& window) {
     MonthCal_GetCurSel(window.Control(form::月历1), &picked);
     MonthCal_GetToday(window.Control(form::月历1), &today);
     const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    window.shown_date = picked;
+    window.shown_date = ToYearMonthDay(picked);
     // The same text again would only flicker and be read out again.
     const HWND label = window.Control(form::标签2);
     if (WindowText(label) != line) {
@@ -343,7 +343,9 @@ bool OnCreate(窗口1& window) {
     const HWND calendar = window.Control(form::月历1);
     SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
     MonthCal_SetRange(calendar, GDTR_MIN | GDTR_MAX, range);
-    MonthCal_GetCurSel(calendar, &window.shown_date);
+    SYSTEMTIME selected{};
+    MonthCal_GetCurSel(calendar, &selected);
+    window.shown_date = ToYearMonthDay(selected);
     window.focus = calendar;
 
     const HWND frame = window.Control(form::分组框1);
@@ -371,8 +373,8 @@ LRESULT OnNotify(窗口1& window, const NMHDR& header) {
     // also comes from the control's own today timer with nothing changed: it
     // counts only when the selection moved (a paging arrow moves it too).
     if (header.code == MCN_SELECT ||
-        (header.code == MCN_SELCHANGE && ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart) !=
-                                             ToYearMonthDay(window.shown_date))) {
+        (header.code == MCN_SELCHANGE &&
+         ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart) != window.shown_date)) {
         OnCalendarDateChanged(window);
     }
     return 0;

@@ -3,6 +3,8 @@
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
 #include "ui/legible_colour.hpp"
+#include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/result_line.hpp"
 #include "ui/qt/year_month_day.hpp"
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QPalette>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qtui {
@@ -79,7 +83,7 @@ QAccessibleInterface* AccessibleWindow(const QString& /*class_name*/, QObject* o
 }
 
 QLabel* BuildLabel(const form::ControlSpec& design, QWidget* parent) {
-    auto* label = Build<QLabel>(design, parent);
+    auto* label = Build<ResultLine>(design, parent);
     label->setText(ToQString(design.caption));
     return label;
 }
@@ -92,8 +96,17 @@ QLabel* BuildHyperlink(const form::ControlSpec& design, QWidget* parent) {
     return link;
 }
 
+// The calendar's own day view, or null in a Qt that names it otherwise: the
+// calendar then works as Qt makes it, without the refinements below.
 QTableView* DayGrid(const QCalendarWidget* calendar) {
     return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// Names one of the calendar's own children, where this Qt has it.
+template <typename Child> void NameChild(QCalendarWidget* calendar, const QString& object_name, const QString& name) {
+    if (auto* child = calendar->findChild<Child*>(object_name)) {
+        child->setAccessibleName(name);
+    }
 }
 
 // The designed rectangle leaves QCalendarWidget no spare room: with a roomy
@@ -104,8 +117,8 @@ QTableView* DayGrid(const QCalendarWidget* calendar) {
 // as far as the rows and columns then need.
 class DayGridFitter final : public QObject {
 public:
-    DayGridFitter(QCalendarWidget* calendar, int design_pixel_size)
-        : QObject(calendar), calendar_(calendar), grid_(DayGrid(calendar)), cells_(grid_->viewport()),
+    DayGridFitter(QCalendarWidget* calendar, QTableView* grid, int design_pixel_size)
+        : QObject(calendar), calendar_(calendar), grid_(grid), cells_(grid->viewport()),
           design_pixel_size_(design_pixel_size) {
         grid_->horizontalHeader()->setMinimumSectionSize(1);
         grid_->verticalHeader()->setMinimumSectionSize(1);
@@ -162,16 +175,19 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     // Qt's own range would reach back to 4714 BC.
     calendar->setDateRange(ToQDate(form::kFirstDate), ToQDate(form::kLastDate));
     calendar->setSelectedDate(QDate::currentDate());
-    // The day grid holds the keyboard focus, so it carries the calendar's
-    // name too; the navigation buttons show only arrows.
-    const QString name = ToQString(design.accessible_name);
-    DayGrid(calendar)->setAccessibleName(name);
-    calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))
-        ->setAccessibleName(QStringLiteral("上个月"));
-    calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))
-        ->setAccessibleName(QStringLiteral("下个月"));
-    calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->setAccessibleName(QStringLiteral("年份"));
-    new DayGridFitter(calendar, design.font->pixel_height);
+    // The navigation buttons show only arrows.
+    NameChild<QToolButton>(calendar, QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("上个月"));
+    NameChild<QToolButton>(calendar, QStringLiteral("qt_calendar_nextmonth"), QStringLiteral("下个月"));
+    NameChild<QSpinBox>(calendar, QStringLiteral("qt_calendar_yearedit"), QStringLiteral("年份"));
+    if (QTableView* const grid = DayGrid(calendar)) {
+        // The day grid holds the keyboard focus, so it carries the
+        // calendar's name too.
+        grid->setAccessibleName(ToQString(design.accessible_name));
+        // Tab leaves the calendar for the result line.
+        grid->setTabKeyNavigation(false);
+        MakeDayGridAccessible(grid);
+        new DayGridFitter(calendar, grid, design.font->pixel_height);
+    }
     return calendar;
 }
 
@@ -203,10 +219,41 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
     move(form::窗口1.left, form::窗口1.top);
     ApplyTextColours();
 
-    // clicked() covers a click on the day already selected, which changes no
-    // selection; selectionChanged() covers the keyboard.
-    connect(月历1, &QCalendarWidget::selectionChanged, this, [this] { OnCalendarDateChanged(*this); });
-    connect(月历1, &QCalendarWidget::clicked, this, [this] { OnCalendarDateChanged(*this); });
+    // selectionChanged() covers the keyboard and clicks on a new day;
+    // clicked() a click on the day already selected, activated() Enter.
+    connect(月历1, &QCalendarWidget::selectionChanged, this, [this] { OnPick(true); });
+    connect(月历1, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
+    connect(月历1, &QCalendarWidget::activated, this, [this] { OnPick(false); });
+    if (QTableView* const grid = DayGrid(月历1)) {
+        grid->installEventFilter(this);
+    }
+    // The calendar has the focus at start, though the line comes first in the
+    // focus chain.
+    月历1->setFocus();
+}
+
+void 窗口1::OnPick(bool selection_moved) {
+    // A click on a new day moves the selection and then reports the click:
+    // that is one pick.
+    if (!selection_moved && selection_moved_now_) {
+        return;
+    }
+    if (selection_moved && !selection_moved_now_) {
+        selection_moved_now_ = true;
+        QTimer::singleShot(0, this, [this] { selection_moved_now_ = false; });
+    }
+    OnCalendarDateChanged(*this);
+}
+
+bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
+    // The focus has come to the day grid (at start, back from the result line
+    // or another window): once Qt has said so, the day and the line follow.
+    // A click brings it with a pick, which says them anyway.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        auto* const grid = static_cast<QTableView*>(watched);
+        QTimer::singleShot(0, this, [this, grid] { AnnounceFocus(grid, 标签2->text()); });
+    }
+    return false;
 }
 
 void 窗口1::ApplyTextColours() {
@@ -230,13 +277,11 @@ void OnCalendarDateChanged(窗口1& window) {
     const QDate today = QDate::currentDate();
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    // The label's text is its accessible name, and QLabel announces the
-    // change. Focus stays in the calendar, though, and screen readers speak
-    // description changes of what has focus: the calendar describes itself
-    // with the same line.
     window.标签2->setText(line);
-    window.月历1->setAccessibleDescription(line);
-    DayGrid(window.月历1)->setAccessibleDescription(line);
+    // Screen readers do not speak a label's changes: the focused day says it.
+    if (QTableView* const grid = DayGrid(window.月历1)) {
+        AnnouncePick(grid, line);
+    }
 }
 
 } // namespace qtui

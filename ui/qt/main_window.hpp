@@ -19,12 +19,18 @@ public:
     QGroupBox* const 分组框1;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A new palette (a theme switched while the program runs) may bring a
     // background the designed colours no longer read well on.
     void changeEvent(QEvent* event) override;
 
 private:
     void ApplyTextColours();
+    // One pick, reported by one or two of the calendar's signals.
+    void OnPick(bool selection_moved);
+
+    // The selection moved in the event being handled.
+    bool selection_moved_now_ = false;
 };
 
 // Shows the result line for the date now selected in the calendar.

@@ -1,0 +1,21 @@
+#pragma once
+
+class QString;
+class QTableView;
+
+namespace qtui {
+
+// Screen readers meet the calendar's day grid as whole dates: each day cell
+// is named by its date and weekday (2026年12月22日 星期二), and the weekday
+// row Qt draws is a row of column headers named 星期一 … 星期日. `grid` is
+// a QCalendarWidget's own day view.
+void MakeDayGridAccessible(QTableView* grid);
+
+// After a pick: the focused day is described by `line`, and a screen reader
+// speaks its date and then the line.
+void AnnouncePick(QTableView* grid, const QString& line);
+
+// The focus has just come to the grid: as after a pick, with `text`.
+void AnnounceFocus(QTableView* grid, const QString& text);
+
+} // namespace qtui

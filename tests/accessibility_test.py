@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The window as a screen reader meets it, through the AT-SPI bus: the names
-of the controls, the result line read from the accessible tree after a real
-click and a real key, and the change events a screen reader speaks from.
+"""The window's accessible tree, as the AT-SPI bus shows it to any assistive
+technology: the names of the controls and of the days, and the result line
+after a real click. What a screen reader speaks is orca_test.py's.
 
 Run inside its own session bus and on an X display:
     dbus-run-session -- accessibility_test.py PROGRAM
@@ -14,6 +14,8 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+from expected_line import WEEKDAYS, expected_line, spoken_date
 
 PROGRAM = sys.argv[1]
 TITLE = "预产期计算器 "
@@ -31,19 +33,6 @@ def check(condition, what):
     else:
         failed += 1
         print(f"FAIL: {what}")
-
-
-def expected_line(picked, today):
-    """The line, worked out with Python's own calendar: seven days, then nine
-    months, clamped to the month's end; whole weeks, truncated toward zero."""
-    week_later = picked + datetime.timedelta(days=7)
-    month_index = week_later.month - 1 + 9
-    year, month = week_later.year + month_index // 12, month_index % 12 + 1
-    next_month = datetime.date(year + month // 12, month % 12 + 1, 1)
-    day = min(week_later.day, (next_month - datetime.timedelta(days=1)).day)
-    days = (today - picked).days
-    weeks = abs(days) // 7 * (1 if days >= 0 else -1)
-    return f"预产期为： {year}-{month}-{day}       现在是第{weeks}周"
 
 
 def pump(seconds, until=lambda: False):
@@ -92,17 +81,6 @@ def main():
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                     "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
 
-    # Each change as a listener on the bus receives it: the event, the role of
-    # its source and the source's text when it arrived.
-    events = []
-
-    def listen(event):
-        text = event.source.name if event.type.endswith("name") else event.source.description
-        events.append((str(event.type), event.source.getRoleName(), text))
-
-    pyatspi.Registry.registerEventListener(
-        listen, "object:property-change:accessible-name", "object:property-change:accessible-description")
-
     program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         app = None
@@ -125,24 +103,27 @@ def main():
         unnamed = [f"[{n.getRoleName()}]" for n in walk(window)
                    if n.getRoleName() in ("push button", "spin button", "link") and not n.name]
         check(not unnamed, f"no unnamed button or link: {unnamed}")
-        # The day grid is the calendar's own table, inside the widget's table.
+        # The day grid is the calendar's own table, inside the widget's table:
+        # a row of weekday headers, then six weeks of days, each named by its
+        # whole date. The focused one is described by the line.
         days = [n for n in walk(calendar) if n.getRoleName() == "table" and n.name == QUESTION][-1]
+        headers = [n.name for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+        check(sorted(headers) == sorted(WEEKDAYS), f"weekday headers {headers}")
         today = datetime.date.today()
+        month = [today.replace(day=1) + datetime.timedelta(days=d) for d in range(31)]
+        month = [d for d in month if d.month == today.month]
+        named = {n.name: n for n in walk(days) if n.getRoleName() == "table cell"}
+        check(len(named) == 42 and all(spoken_date(d) in named for d in month),
+              f"42 day cells, this month's named by their dates: {sorted(named)[:3]} ...")
 
-        cell = next(n for n in walk(days) if n.getRoleName() == "table cell" and n.name == "15")
-        click(cell)
         picked = today.replace(day=15)
+        click(named[spoken_date(picked)])
         line = expected_line(picked, today)
         check(pump(10, lambda: label.name == line), f"after a click on the 15th, the label reads {label.name!r}")
-        check(pump(5, lambda: ("object:property-change:accessible-name", "label", line) in events),
-              "the label announced its new name")
-
-        subprocess.run(["xdotool", "key", "Right"], check=True)
-        line = expected_line(picked + datetime.timedelta(days=1), today)
-        check(pump(10, lambda: label.name == line), f"after the right arrow, the label reads {label.name!r}")
-        check(pump(5, lambda: ("object:property-change:accessible-description", "table", line) in events),
-              "the calendar, which keeps the focus, describes itself with the new line")
-        check(days.description == line, "the calendar's description is the line")
+        focused = [n for n in walk(days)
+                   if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED)]
+        check([(n.name, n.description) for n in focused] == [(spoken_date(picked), line)],
+              f"the day clicked has the focus and is described by the line: {[(n.name, n.description) for n in focused]}")
     finally:
         program.terminate()
         program.wait(10)

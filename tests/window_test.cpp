@@ -4,6 +4,7 @@
 #include "ui/qt/year_month_day.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCalendarWidget>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -253,9 +254,13 @@ private slots:
             QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(picked, today)));
         }
         // On the next page, reached with the calendar's own button.
+        // The page turned, the selection moves with it, to the same day.
         QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
         const QDate next_month = today.addMonths(1);
         QCOMPARE(calendar->monthShown(), next_month.month());
+        QCOMPARE(calendar->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
+        QCOMPARE(window_->标签2->text(),
+                 QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 27), today)));
         ClickCell(calendar, CellOf(calendar, 20));
         QCOMPARE(window_->标签2->text(),
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
@@ -267,8 +272,9 @@ private slots:
         QCOMPARE(calendar->maximumDate(), qtui::ToQDate(form::kLastDate));
         const QDate today = QDate::currentDate();
         calendar->setCurrentPage(1752, 9);
+        const QString turned = window_->标签2->text();
         ClickCell(calendar, CellOf(calendar, 13)); // before the range: not a date to pick
-        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(window_->标签2->text(), turned);
         ClickCell(calendar, CellOf(calendar, 14));
         QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
         calendar->setCurrentPage(9999, 12);
@@ -298,6 +304,27 @@ private slots:
         QTest::keyClick(view, Qt::Key_Left);
         QCOMPARE(window_->月历1->selectedDate(), today.addDays(6));
         QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+    }
+
+    // Tab reaches the line, which copies itself whole with Ctrl+C and shows a
+    // focus mark only while it has the focus; Shift+Tab goes back.
+    void tabReachesTheLine() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTableView* view = DayView(window_->月历1);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Right);
+        const QImage unfocused = window_->标签2->grab().toImage();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QLabel* line = window_->标签2;
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8(ExpectedLine(QDate::currentDate().addDays(1), QDate::currentDate())));
+        QVERIFY(line->grab().toImage() != unfocused);
+        QTest::keyClick(line, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(line->grab().toImage(), unfocused);
     }
 
     void clickingTheHyperlinkChangesNothing() {

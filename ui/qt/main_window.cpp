@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qtui {
 namespace {
 
@@ -224,12 +226,25 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
     connect(月历1, &QCalendarWidget::selectionChanged, this, [this] { OnPick(true); });
     connect(月历1, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
     connect(月历1, &QCalendarWidget::activated, this, [this] { OnPick(false); });
+    connect(月历1, &QCalendarWidget::currentPageChanged, this, &窗口1::FollowPage);
     if (QTableView* const grid = DayGrid(月历1)) {
         grid->installEventFilter(this);
     }
     // The calendar has the focus at start, though the line comes first in the
     // focus chain.
     月历1->setFocus();
+}
+
+void 窗口1::FollowPage(int year, int month) {
+    // The month buttons, the month menu and the year field turn the page and
+    // move the keyboard's cursor, but not the selection. The selection
+    // follows, as in Windows' calendar, so that the day a screen reader
+    // announces on the new page is the day the line is for.
+    const QDate selected = 月历1->selectedDate();
+    if (selected.year() != year || selected.month() != month) {
+        const QDate first(year, month, 1);
+        月历1->setSelectedDate(first.addDays(std::min(selected.day(), first.daysInMonth()) - 1));
+    }
 }
 
 void 窗口1::OnPick(bool selection_moved) {

@@ -28,6 +28,7 @@ private:
     void ApplyTextColours();
     // One pick, reported by one or two of the calendar's signals.
     void OnPick(bool selection_moved);
+    void FollowPage(int year, int month);
 
     // The selection moved in the event being handled.
     bool selection_moved_now_ = false;

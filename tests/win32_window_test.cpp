@@ -546,13 +546,27 @@ std::wstring AccessibleName(HWND hwnd) {
     return result;
 }
 
+// The WinEvents raised in this process, as an out-of-context hook (a screen
+// reader's) receives them: the event and the window it came from.
+std::vector<std::pair<DWORD, HWND>> win_events;
+constexpr DWORD kLiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8's
+
+void CALLBACK RecordWinEvent(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG /*object*/, LONG /*child*/,
+                             DWORD /*thread*/, DWORD /*time*/) {
+    win_events.emplace_back(event, hwnd);
+}
+
 TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, RecordWinEvent,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    win_events.clear();
     EXPECT_TRUE(AccessibleName(Label()) == L"显示预产期结果");
     EXPECT_TRUE(AccessibleName(Calendar()) == L"请选择末次月经日期");
 
     // The name-change event that Windows raises for WM_SETTEXT is not tried
-    // here: Wine raises none for it.
+    // here: Wine raises none for it. The label, a live region, raises its own.
     SYSTEMTIME shown{};
     MonthCal_GetCurSel(Calendar(), &shown);
     POINT at{};
@@ -561,6 +575,9 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     const std::wstring line = win32ui::WindowText(Label());
     EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
     EXPECT_TRUE(AccessibleName(Label()) == line);
+    const std::vector<std::pair<DWORD, HWND>> once{{kLiveRegionChanged, Label()}};
+    EXPECT_EQ(win_events, once);
+    UnhookWinEvent(hook);
     CoUninitialize();
 }
 

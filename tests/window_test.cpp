@@ -4,8 +4,8 @@
 #include "ui/qt/year_month_day.hpp"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>

@@ -3,6 +3,8 @@
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
 #include "ui/legible_colour.hpp"
+#include "ui/win32/live_region.hpp"
+#include "ui/win32/system_library.hpp"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -10,7 +12,7 @@
 
 #include <array>
 #include <chrono>
-#include <cwchar>
+#include <optional>
 #include <string>
 
 namespace win32ui {
@@ -21,26 +23,10 @@ constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kDesignDpi = 96;
 
-// A function Windows may lack, looked up in a module at run time, so that
-// the program imports nothing beyond what every supported Windows has.
-template <typename Function> Function Lookup(HMODULE module, const char* name) {
-    if (module == nullptr) {
-        return nullptr;
-    }
-    // Through void(*)(), the one function pointer type GCC casts silently.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 // The part of uxtheme the frame draws its border with when visual styles
 // are on; every function is null when the library is absent.
 struct VisualStyles {
-    VisualStyles() {
-        wchar_t path[MAX_PATH];
-        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
-        // The system's own copy, never one found beside the program.
-        if (length > 0 && length < MAX_PATH - 12 && wcscat_s(path, L"\\uxtheme.dll") == 0) {
-            module = LoadLibraryW(path);
-        }
+    VisualStyles() : module(LoadSystemLibrary(L"uxtheme.dll")) {
         open = Lookup<decltype(&OpenThemeData)>(module, "OpenThemeData");
         draw = Lookup<decltype(&DrawThemeBackground)>(module, "DrawThemeBackground");
         close = Lookup<decltype(&CloseThemeData)>(module, "CloseThemeData");
@@ -67,7 +53,7 @@ struct VisualStyles {
         return true;
     }
 
-    HMODULE module = nullptr;
+    HMODULE module;
     decltype(&OpenThemeData) open = nullptr;
     decltype(&DrawThemeBackground) draw = nullptr;
     decltype(&CloseThemeData) close = nullptr;
@@ -96,6 +82,8 @@ struct 窗口1 {
     std::chrono::year_month_day shown_date{};
     // The control that had the focus when the window was last deactivated.
     HWND focus = nullptr;
+    // The label, which screen readers read out when its line changes.
+    std::optional<LiveRegion> result_line;
     std::array<HWND, form::kControls.size()> controls{};
     std::array<HFONT, form::kControls.size()> fonts{};
 
@@ -173,6 +161,7 @@ void OnCalendarDateChanged(窗口1& window) {
     const HWND label = window.Control(form::标签2);
     if (WindowText(label) != line) {
         SetWindowTextW(label, line.c_str());
+        window.result_line->Changed();
     }
 }
 
@@ -336,6 +325,7 @@ bool OnCreate(窗口1& window) {
         window.controls[i] = control;
     }
     window.failure = nullptr;
+    window.result_line.emplace(window.Control(form::标签2));
     window.dpi = DpiOf(window.window);
     LayOut(window);
     SizeToDesign(window);
@@ -442,6 +432,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         OnSystemColoursChanged(*window, message, wparam, lparam);
         return 0;
     case WM_DESTROY:
+        window->result_line.reset();
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+struct IAccPropServices;
+
+namespace win32ui {
+
+// A control whose new text screen readers (Narrator, NVDA) read out when it
+// changes, though the focus stays elsewhere: a polite live region. Windows
+// before 8 knows no live regions; there it is a plain control.
+class LiveRegion {
+public:
+    explicit LiveRegion(HWND control);
+    LiveRegion(const LiveRegion&) = delete;
+    LiveRegion& operator=(const LiveRegion&) = delete;
+    LiveRegion(LiveRegion&&) = delete;
+    LiveRegion& operator=(LiveRegion&&) = delete;
+    // Call while the control still exists.
+    ~LiveRegion();
+
+    // The control's text has changed.
+    void Changed() const;
+
+private:
+    HWND control_;
+    // COM and the annotation service come from ole32, loaded at run time so
+    // that the program imports it only where it is used.
+    HMODULE ole32_ = nullptr;
+    bool com_initialised_ = false;
+    IAccPropServices* annotations_ = nullptr;
+};
+
+} // namespace win32ui

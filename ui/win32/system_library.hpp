@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cwchar>
+
+namespace win32ui {
+
+// A DLL of Windows' own, loaded from the system directory, never one found
+// beside the program; null where it cannot be loaded.
+inline HMODULE LoadSystemLibrary(const wchar_t* name) {
+    wchar_t path[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+    if (length == 0 || length + 1 + wcslen(name) >= MAX_PATH || wcscat_s(path, L"\\") != 0 ||
+        wcscat_s(path, name) != 0) {
+        return nullptr;
+    }
+    return LoadLibraryW(path);
+}
+
+// A function Windows may lack, looked up in a module at run time, so that
+// the program imports nothing beyond what every supported Windows has.
+template <typename Function> Function Lookup(HMODULE module, const char* name) {
+    if (module == nullptr) {
+        return nullptr;
+    }
+    // Through void(*)(), the one function pointer type GCC casts silently.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+} // namespace win32ui

@@ -96,6 +96,8 @@ public:
         }
         auto& id = cells_[static_cast<std::size_t>(index)];
         if (id == 0) {
+            // Qt's registry owns the cell; the destructor above deletes it.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             id = QAccessible::registerAccessibleInterface(
                 new AccessibleDayCell(const_cast<AccessibleDayGrid*>(this), index / columns - 1, index % columns - 1));
         }

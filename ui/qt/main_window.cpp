@@ -23,7 +23,6 @@
 #include <QPalette>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -229,13 +228,17 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
     connect(月历1, &QCalendarWidget::currentPageChanged, this, &窗口1::FollowPage);
     if (QTableView* const grid = DayGrid(月历1)) {
         grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+        focus_announcement_.setSingleShot(true);
+        focus_announcement_.setInterval(0);
+        connect(&focus_announcement_, &QTimer::timeout, this, [this, grid] { AnnounceFocus(grid, 标签2->text()); });
     }
     // The calendar has the focus at start, though the line comes first in the
     // focus chain.
     月历1->setFocus();
 }
 
-void 窗口1::FollowPage(int year, int month) {
+void 窗口1::FollowPage(int year, int month) const {
     // The month buttons, the month menu and the year field turn the page and
     // move the keyboard's cursor, but not the selection. The selection
     // follows, as in Windows' calendar, so that the day a screen reader
@@ -253,20 +256,22 @@ void 窗口1::OnPick(bool selection_moved) {
     if (!selection_moved && selection_moved_now_) {
         return;
     }
-    if (selection_moved && !selection_moved_now_) {
-        selection_moved_now_ = true;
-        QTimer::singleShot(0, this, [this] { selection_moved_now_ = false; });
-    }
+    selection_moved_now_ = selection_moved;
     OnCalendarDateChanged(*this);
 }
 
 bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
+    // Each key and click on the grid is a new user action.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::MouseButtonDblClick) {
+        selection_moved_now_ = false;
+    }
     // The focus has come to the day grid (at start, back from the result line
     // or another window): once Qt has said so, the day and the line follow.
     // A click brings it with a pick, which says them anyway.
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        auto* const grid = static_cast<QTableView*>(watched);
-        QTimer::singleShot(0, this, [this, grid] { AnnounceFocus(grid, 标签2->text()); });
+    if (qobject_cast<QTableView*>(watched) != nullptr && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        focus_announcement_.start();
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class QCalendarWidget;
@@ -28,9 +29,11 @@ private:
     void ApplyTextColours();
     // One pick, reported by one or two of the calendar's signals.
     void OnPick(bool selection_moved);
-    void FollowPage(int year, int month);
+    void FollowPage(int year, int month) const;
 
-    // The selection moved in the event being handled.
+    // Says the focused day and the line once Qt has said the focus came.
+    QTimer focus_announcement_;
+    // The selection moved in the key press or click being handled.
     bool selection_moved_now_ = false;
 };
 

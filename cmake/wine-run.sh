@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of the build tree, never the
 # user's ~/.wine. The prefix is made on first use: 32-bit, without the Mono
-# and Gecko installers, at the given DPI, with the designed Song face mapped
-# to the installed Ming face, and with windows left unmanaged: Wine draws
+# and Gecko installers, at the given DPI, with the designed Song face 宋体
+# standing for an installed face (as on a Windows without 宋体, where the
+# font mapper gives another), and with windows left unmanaged: Wine draws
 # their frames itself and maps them at once, with no wait for a window
 # manager that a bare X display does not have.
-# Usage: wine-run.sh PREFIX DPI PROGRAM [ARGUMENTS...]
+# Usage: wine-run.sh PREFIX DPI FACE PROGRAM [ARGUMENTS...]
 set -euo pipefail
 prefix=$1
 dpi=$2
-shift 2
+face=$3
+shift 3
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=mscoree,mshtml=
 
 make_prefix() {
     wineboot --init >/dev/null 2>&1
+    # Wine's own faces (Tahoma, and Marlett for the caption buttons), from
+    # Debian's fonts-wine, where Windows keeps its fonts: this Wine does not
+    # look for them in its data directory.
+    cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
     # A .reg file in UTF-16, so that the Chinese face name survives whatever
     # the locale of the shell that runs this.
     local reg_file=$prefix/settings.reg
@@ -30,7 +36,7 @@ Windows Registry Editor Version 5.00
 "Managed"="N"
 
 [HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
-"宋体"="AR PL UMing CN"
+"宋体"="$face"
 REG
     wine regedit /S "$(winepath -w "$reg_file")" >/dev/null 2>&1
     wineserver -w

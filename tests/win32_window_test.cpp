@@ -22,6 +22,13 @@ int ExpectedDpi() {
     return text != nullptr ? static_cast<int>(std::strtol(text, nullptr, 10)) : 96;
 }
 
+// Whether the prefix maps 宋体 to the Ming face it looks most like, which
+// keeps every font at its designed size; other faces may need a smaller one.
+bool SongIsUMing() {
+    const char* face = std::getenv("SONG_FACE");
+    return face == nullptr || std::string(face) == "AR PL UMing CN";
+}
+
 int Scaled(int value, int dpi = ExpectedDpi()) {
     return static_cast<int>(std::lround(value * dpi / 96.0));
 }
@@ -189,10 +196,20 @@ protected:
             EXPECT_TRUE(IsWindowVisible(control));
             EXPECT_TRUE(IsWindowEnabled(control));
             const RECT rect = RectInParent(control);
-            EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
             EXPECT_EQ(rect.top, Scaled(c.rect.top, dpi));
-            EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
             EXPECT_EQ(rect.bottom - rect.top, Scaled(c.rect.bottom - c.rect.top, dpi));
+            if (ClassName(control) == L"SysMonthCal32" && !SongIsUMing()) {
+                // Where a smaller font would fit two months across, the
+                // calendar is one month wide, in the middle of its rectangle.
+                EXPECT_GE(rect.left, Scaled(c.rect.left, dpi));
+                EXPECT_LE(rect.right, Scaled(c.rect.right, dpi));
+                EXPECT_LE(std::abs(rect.left - Scaled(c.rect.left, dpi) - (Scaled(c.rect.right, dpi) - rect.right)), 1);
+                SYSTEMTIME shown[2]{};
+                EXPECT_EQ(MonthCal_GetMonthRange(control, GMR_VISIBLE, shown), 1);
+            } else {
+                EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
+                EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
+            }
             EXPECT_TRUE(win32ui::WindowText(control) == c.text);
             if (c.pixel_height != 0) {
                 auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -200,7 +217,13 @@ protected:
                 LOGFONTW logfont{};
                 ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
                 EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
-                const int slack = ClassName(control) == L"Static" ? Scaled(2, dpi) : 0;
+                // The label may lose a pixel or two where a usual line would
+                // not fit; where another face stands for 宋体, the calendar
+                // whatever the whole month needs (NothingClips and
+                // TheWholeMonthIsInsideTheCalendar check that it fits).
+                const int slack = ClassName(control) == L"Static"                                ? Scaled(2, dpi)
+                                  : ClassName(control) == L"SysMonthCal32" && !SongIsUMing() ? Scaled(12, dpi) - 1
+                                                                                             : 0;
                 EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
                 EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
                 EXPECT_EQ(logfont.lfWeight, c.weight);
@@ -384,6 +407,29 @@ TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
         ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
         Click(calendar, next);
     }
+}
+
+// The whole month, as a user meets it, whatever face 宋体 resolves to: August
+// 2026 needs six rows, and its last day, in the last row, can be clicked;
+// the today line below the rows is inside the control too.
+TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
+    const HWND calendar = Calendar();
+    SYSTEMTIME today = Date(2026, 12, 21);
+    MonthCal_SetToday(calendar, &today);
+    SYSTEMTIME first = Date(2026, 8, 1);
+    MonthCal_SetCurSel(calendar, &first);
+    POINT at{};
+    ASSERT_TRUE(FindDay(calendar, 8, 31, at)) << "31 August is not inside the calendar";
+    Click(calendar, at);
+    SYSTEMTIME picked{};
+    MonthCal_GetCurSel(calendar, &picked);
+    EXPECT_EQ(picked.wMonth, 8);
+    EXPECT_EQ(picked.wDay, 31);
+    // 31 August + 7 days is 7 September, + 9 months 7 June; 112 days to today.
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"预产期为： 2027-6-7       现在是第16周");
+    POINT today_line{};
+    EXPECT_TRUE(FindHit(calendar, MCHT_TODAYLINK, today_line)) << "the today line is not inside the calendar";
+    EXPECT_GT(today_line.y, at.y);
 }
 
 TEST_F(Win32Window, TheRangesEndsCanBePicked) {

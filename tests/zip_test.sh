@@ -15,4 +15,14 @@ for file in duedate-calculator.exe README.txt LICENSE.txt; do
     if grep -qx "$file" <<<"$listing"; then ok "$file"; else fail "$file missing"; fi
 done
 [ "$(wc -l <<<"$listing")" -eq 3 ] && ok "nothing else" || fail "unexpected files: $listing"
+# The texts as Notepad on Windows 7 opens them: UTF-8 by their byte-order
+# mark, lines by CRLF.
+(cd "$out" && cmake -E tar xf "$zip" README.txt LICENSE.txt)
+for file in README.txt LICENSE.txt; do
+    if [ "$(head -c 3 "$out/$file" | od -An -tx1 | tr -d ' ')" = efbbbf ]; then ok "$file starts with the UTF-8 BOM"; else fail "$file has no UTF-8 BOM"; fi
+    lines=$(wc -l <"$out/$file")
+    crlf=$(grep -c $'\r$' "$out/$file")
+    [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ] && [ "$(tail -c 2 "$out/$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
+        ok "$file: every line ends in CRLF" || fail "$file: $crlf of $lines lines end in CRLF"
+done
 finish

@@ -248,32 +248,70 @@ int DpiOf(HWND hwnd) {
     return dpi != 0 ? static_cast<int>(dpi) : SystemDpi();
 }
 
-// The label's font: the designed one, unless at this DPI the font's glyphs
-// grow faster than the label and a usual line (a negative two-digit week)
-// would lose its end; then a pixel smaller until that line fits.
+// The designed font at this DPI, or where `fits` finds it too large for its
+// control, the largest smaller one that fits.
+template <typename Fits> HFONT CreateFittingFont(const form::FontSpec& design, int dpi, Fits fits) {
+    HFONT font = nullptr;
+    for (int height = Scale(design.pixel_height, dpi); height > 0; --height) {
+        font = CreateFontOfHeight(design, height);
+        if (font == nullptr || height == 1 || fits(font)) {
+            break;
+        }
+        DeleteObject(font);
+    }
+    return font;
+}
+
+// The label's font: at some DPIs a face's glyphs grow faster than the label,
+// and a usual line (a negative two-digit week) would lose its end.
 HFONT CreateLabelFont(const form::FontSpec& design, int dpi, HWND label) {
     using namespace std::chrono;
     const std::wstring usual = Widen(duedate::BuildResultText(2027y / 1 / 24, 2026y / 11 / 1));
     RECT client{};
     GetClientRect(label, &client);
     const HDC dc = GetDC(label);
-    HFONT font = nullptr;
-    for (int height = Scale(design.pixel_height, dpi); height > 0; --height) {
-        font = CreateFontOfHeight(design, height);
-        if (font == nullptr || height == 1) {
-            break;
-        }
-        const HGDIOBJ old = SelectObject(dc, font);
+    const HFONT font = CreateFittingFont(design, dpi, [&](HFONT candidate) {
+        const HGDIOBJ old = SelectObject(dc, candidate);
         SIZE extent{};
         GetTextExtentPoint32W(dc, usual.c_str(), static_cast<int>(usual.size()), &extent);
         SelectObject(dc, old);
-        if (extent.cx <= client.right) {
-            break;
-        }
-        DeleteObject(font);
-    }
+        return extent.cx <= client.right;
+    });
     ReleaseDC(label, dc);
     return font;
+}
+
+// The calendar's font: where Windows has no 宋体, the font mapper gives
+// another face (Noto Sans CJK, WenQuanYi Zen Hei), whose taller lines would
+// push the last weeks and the today line out of the designed rectangle.
+HFONT CreateCalendarFont(const form::FontSpec& design, int dpi, HWND calendar) {
+    RECT client{};
+    GetClientRect(calendar, &client);
+    return CreateFittingFont(design, dpi, [&](HFONT candidate) {
+        // Measured with the font in place; LayOut sets the one chosen again.
+        SendMessageW(calendar, WM_SETFONT, reinterpret_cast<WPARAM>(candidate), FALSE);
+        RECT needed{};
+        return MonthCal_GetMinReqRect(calendar, &needed) != FALSE && needed.right - needed.left <= client.right &&
+               needed.bottom - needed.top <= client.bottom;
+    });
+}
+
+// The design shows one month. The control shows as many as its rectangle
+// holds, and with a small enough font (another face for 宋体 at a high DPI)
+// that is two side by side: then it is made as narrow as one month needs,
+// in the middle of its rectangle, where it draws that month anyway.
+void KeepToOneMonth(HWND calendar) {
+    SYSTEMTIME shown[2]{};
+    RECT needed{};
+    if (MonthCal_GetMonthRange(calendar, GMR_VISIBLE, shown) <= 1 || !MonthCal_GetMinReqRect(calendar, &needed)) {
+        return;
+    }
+    RECT rect{};
+    GetWindowRect(calendar, &rect);
+    MapWindowPoints(nullptr, GetParent(calendar), reinterpret_cast<POINT*>(&rect), 2);
+    const int width = needed.right - needed.left;
+    SetWindowPos(calendar, nullptr, rect.left + (rect.right - rect.left - width) / 2, rect.top, width,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Places every control and makes its font for the window's DPI.
@@ -285,14 +323,26 @@ void LayOut(窗口1& window) {
                      Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.font) {
-            const HFONT font = design.kind == form::ControlKind::StaticLabel
-                                   ? CreateLabelFont(*design.font, window.dpi, control)
-                                   : CreateFontFor(*design.font, window.dpi);
+            HFONT font = nullptr;
+            switch (design.kind) {
+            case form::ControlKind::StaticLabel:
+                font = CreateLabelFont(*design.font, window.dpi, control);
+                break;
+            case form::ControlKind::MonthCalendar:
+                font = CreateCalendarFont(*design.font, window.dpi, control);
+                break;
+            default:
+                font = CreateFontFor(*design.font, window.dpi);
+                break;
+            }
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
             if (window.fonts[i] != nullptr) {
                 DeleteObject(window.fonts[i]);
             }
             window.fonts[i] = font;
+        }
+        if (design.kind == form::ControlKind::MonthCalendar) {
+            KeepToOneMonth(control);
         }
     }
     RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -428,8 +478,17 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CTLCOLORSTATIC:
         return OnCtlColorStatic(*window, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
         OnSystemColoursChanged(*window, message, wparam, lparam);
+        return 0;
+    case WM_SETTINGCHANGE:
+        // High Contrast comes as a setting; so do the metrics the fonts are
+        // fitted with.
+        OnSystemColoursChanged(*window, message, wparam, lparam);
+        LayOut(*window);
+        return 0;
+    case WM_FONTCHANGE:
+        // A face installed or removed: 宋体 may stand for another one now.
+        LayOut(*window);
         return 0;
     case WM_DESTROY:
         window->result_line.reset();

@@ -1,8 +1,11 @@
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/qt_translations.hpp"
 
 #include <QApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +23,29 @@ struct StartupMessage {
 QList<StartupMessage> held_messages;
 QtMessageHandler qt_handler = nullptr;
 
+// The line in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), where
+// the program has a catalogue for it, else in English.
+QByteArray InUsersLanguage(const char* context, const char* english) {
+    QTranslator catalogue;
+    if (catalogue.load(QLocale::system(), QStringLiteral("duedate-calculator"), QStringLiteral("_"),
+                       QStringLiteral(":/i18n"))) {
+        const QString translated = catalogue.translate(context, english);
+        if (!translated.isEmpty()) {
+            return translated.toLocal8Bit();
+        }
+    }
+    return english;
+}
+
 [[noreturn]] void FailToStart() {
     const bool has_display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    std::fputs(has_display ? "duedate-calculator: cannot open its window: no Qt platform plugin could start on this "
-                             "display (is it running? on Wayland, is qt6-wayland installed?)\n"
-                           : "duedate-calculator: cannot open its window: there is no display (neither "
-                             "WAYLAND_DISPLAY nor DISPLAY is set)\n",
-               stderr);
+    const char* const line =
+        has_display ? QT_TRANSLATE_NOOP("StartupFailure",
+                                        "duedate-calculator: cannot open its window: no Qt platform plugin could start "
+                                        "on this display (is it running? on Wayland, is qt6-wayland installed?)")
+                    : QT_TRANSLATE_NOOP("StartupFailure", "duedate-calculator: cannot open its window: there is no "
+                                                          "display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
+    std::fputs(InUsersLanguage("StartupFailure", line).append('\n').constData(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -53,6 +72,9 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
         held_messages.clear();
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(DUEDATE_APP_ID));
+        // Qt's own texts in the window's language, like the calendar.
+        QTranslator qt_texts;
+        qtui::InstallQtTranslations(qt_texts);
 
         qtui::窗口1 window;
         window.show();

@@ -124,6 +124,7 @@ def main():
                    if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED)]
         check([(n.name, n.description) for n in focused] == [(spoken_date(picked), line)],
               f"the day clicked has the focus and is described by the line: {[(n.name, n.description) for n in focused]}")
+
     finally:
         program.terminate()
         program.wait(10)

@@ -28,6 +28,7 @@ done
 ok "Depends: $depends"
 [[ "$depends" == *"fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei | fonts-wqy-microhei"* ]] &&
     ok "Depends on a Chinese font" || fail "Depends lacks the Chinese fonts: $depends"
+[[ "$depends" == *qt6-translations-l10n* ]] && ok "Depends on Qt's Chinese texts" || fail "Depends lacks qt6-translations-l10n"
 [[ "$(field Recommends)" == *qt6-wayland* ]] && ok "Recommends qt6-wayland" || fail "Recommends: $(field Recommends)"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -35,7 +36,7 @@ for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./
     ./usr/share/icons/hicolor/16x16/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/doc/duedate-calculator/LICENSE \
     ./usr/share/doc/duedate-calculator/copyright ./usr/share/doc/duedate-calculator/changelog.gz \
-    ./usr/share/man/man1/duedate-calculator.1.gz; do
+    ./usr/share/man/man1/duedate-calculator.1.gz ./usr/share/man/zh_CN/man1/duedate-calculator.1.gz; do
     grep -qx "$path" <<<"$contents" && ok "$path" || fail "missing $path"
 done
 grep -q '^./usr/local' <<<"$contents" && fail "files under /usr/local"

@@ -1,6 +1,7 @@
 #include "tests/expected_line.hpp"
 #include "ui/legible_colour.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/qt_translations.hpp"
 #include "ui/qt/year_month_day.hpp"
 
 #include <QApplication>
@@ -10,9 +11,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -199,11 +205,49 @@ private slots:
             const double contrast = DrawnContrast(drawn, caption.design, drawn_background);
             QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
         }
-        // Back on a light theme, the designed colours exactly.
+        // The weekends' days, which Qt draws in a fixed red: a Sunday of the
+        // page that is not the selected day.
+        QCalendarWidget* calendar = window_->月历1;
+        const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+        int sunday = 1 + (7 - first.dayOfWeek()) % 7;
+        if (sunday == calendar->selectedDate().day()) {
+            sunday += 7;
+        }
+        // Drawn at four times the resolution, so that the thin 12 px digits
+        // have solid strokes whose colour can be read.
+        QTableView* view = DayView(calendar);
+        const QRect cell = view->visualRect(CellOf(calendar, sunday));
+        QImage day(cell.size() * 4, QImage::Format_RGB32);
+        day.setDevicePixelRatio(4);
+        view->viewport()->render(&day, {}, QRegion(cell));
+        const QColor day_background = day.pixelColor(1, 1);
+        QCOMPARE(day_background, QColor(30, 30, 30));
+        const double weekend = DrawnContrast(day, QColor(255, 0, 0), day_background);
+        QVERIFY2(weekend >= 4.5, qPrintable(QString::number(weekend)));
+        // Back on a light theme, the designed colours exactly, and Qt's red.
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
         QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(255, 0, 0));
+    }
+
+    // Qt's own texts speak the window's language: the year field's menu.
+    void qtsOwnTextsAreChinese() {
+        QTranslator translator;
+        QVERIFY(qtui::InstallQtTranslations(translator));
+        auto* year = window_->月历1->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(year != nullptr);
+        const std::unique_ptr<QMenu> menu(year->findChild<QLineEdit*>()->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        // An action's text ends with its shortcut, after a tab.
+        QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^复制\\(&C\\)\t"))).isEmpty(),
+                 qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     void calendarFitsItsRectangle() {

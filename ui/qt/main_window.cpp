@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 #include <algorithm>
@@ -62,13 +63,19 @@ template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidge
     return widget;
 }
 
-// The designed text colour, or a lighter tint of it where the window's
-// background is dark.
+form::Rgb ToRgb(QColor colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The colour as designed, or a lighter tint of it where the background is dark.
+QColor LegibleOn(form::Rgb design, QColor background) {
+    const form::Rgb legible = form::LegibleOn(design, ToRgb(background));
+    return {legible.red, legible.green, legible.blue};
+}
+
 void ApplyTextColour(QWidget* widget, form::Rgb design, QColor background) {
-    const form::Rgb legible = form::LegibleOn(design, {static_cast<std::uint8_t>(background.red()),
-                                                       static_cast<std::uint8_t>(background.green()),
-                                                       static_cast<std::uint8_t>(background.blue())});
-    const QColor colour(legible.red, legible.green, legible.blue);
+    const QColor colour = LegibleOn(design, background);
     QPalette palette = widget->palette();
     // Styles draw captions with either role; set both.
     palette.setColor(QPalette::WindowText, colour);
@@ -206,7 +213,8 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 
 窗口1::窗口1()
     : 超级链接框1(BuildHyperlink(form::超级链接框1, this)), 标签2(BuildLabel(form::标签2, this)),
-      月历1(BuildCalendar(form::月历1, this)), 分组框1(BuildFrame(form::分组框1, this)) {
+      月历1(BuildCalendar(form::月历1, this)), 分组框1(BuildFrame(form::分组框1, this)),
+      qt_weekend_colour_(月历1->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
     Q_UNUSED(accessible_window_installed);
     setObjectName(ToQString(form::窗口1.name));
@@ -282,6 +290,15 @@ void 窗口1::ApplyTextColours() {
         if (design->text_colour) {
             ApplyTextColour(findChild<QWidget*>(ToQString(design->name)), *design->text_colour, background);
         }
+    }
+    // Qt draws the weekends' days in a fixed red, whatever the palette: the
+    // same rule, against the days' own background (the calendar's palette is
+    // the window's, and not yet updated when the window hears of a change).
+    const QColor days_background = palette().color(QPalette::Base);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = 月历1->weekdayTextFormat(day);
+        format.setForeground(LegibleOn(ToRgb(qt_weekend_colour_), days_background));
+        月历1->setWeekdayTextFormat(day, format);
     }
 }
 

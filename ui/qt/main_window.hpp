@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,8 @@ private:
     void OnPick(bool selection_moved);
     void FollowPage(int year, int month) const;
 
+    // The colour Qt gives the weekends' days, before any tint.
+    const QColor qt_weekend_colour_;
     // Says the focused day and the line once Qt has said the focus came.
     QTimer focus_announcement_;
     // The selection moved in the key press or click being handled.

@@ -1,0 +1,13 @@
+#pragma once
+
+class QTranslator;
+
+namespace qtui {
+
+// Loads Qt's own texts (the year field's menu, say) in the window's
+// language, Simplified Chinese, whatever the system's, and installs them in
+// the application. Returns false, and Qt stays in English, where the
+// catalogue is missing (Debian's qt6-translations-l10n not installed).
+bool InstallQtTranslations(QTranslator& translator);
+
+} // namespace qtui

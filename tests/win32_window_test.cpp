@@ -221,7 +221,7 @@ protected:
                 // not fit; where another face stands for 宋体, the calendar
                 // whatever the whole month needs (NothingClips and
                 // TheWholeMonthIsInsideTheCalendar check that it fits).
-                const int slack = ClassName(control) == L"Static"                                ? Scaled(2, dpi)
+                const int slack = ClassName(control) == L"Static"                            ? Scaled(2, dpi)
                                   : ClassName(control) == L"SysMonthCal32" && !SongIsUMing() ? Scaled(12, dpi) - 1
                                                                                              : 0;
                 EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));

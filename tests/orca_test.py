@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Orca, unchanged and in Chinese, as a blind user runs it against the real
 program: start-up, an arrow key, Page Down, clicks on a day and on the
-next-month button, Enter, Tab to the result line and Shift+Tab back. After
+next-month button, Enter, Space, Tab to the result line and Shift+Tab back. After
 each, Orca must have spoken the day's whole date and then the result line.
 What Orca says is read from its debug log once it has exited.
 
@@ -114,18 +114,29 @@ def spoken(log_path):
 
 
 def main():
+    # Orca runs once per user: it will not start beside another (a user's own
+    # screen reader), and this test never replaces that one.
+    running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    if running:
+        check(False, f"Orca can run only once per user, and this user's Orca is running already (pid {running.split()})")
+        return
     home, env = private_home()
     os.environ.update(env)
     servers = start_display()
     chinese = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8", LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale")
     log_path = f"{home}/orca.log"
-    orca = subprocess.Popen(["orca", f"--debug-file={log_path}"], env=chinese, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    orca_output = open(f"{home}/orca.out", "w+", encoding="utf-8")
+    orca = subprocess.Popen(["orca", f"--debug-file={log_path}"], env=chinese, stdout=orca_output,
+                            stderr=subprocess.STDOUT)
     program = None
     # (what was done, what Orca must then say, in order)
     steps = []
     try:
-        check(pump(30, lambda: application("orca", with_window=False) is not None), "Orca is running")
+        if not pump(30, lambda: application("orca", with_window=False) is not None):
+            orca_output.seek(0)
+            check(False, f"Orca did not start: {orca_output.read()[-2000:]!r}")
+            return
+        check(True, "Orca is running")
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
                                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
@@ -160,6 +171,9 @@ def main():
         subprocess.run(["xdotool", "key", "Return"], check=True)
         time.sleep(1.0)
         steps.append(("Enter", [spoken_date(picked), expected_line(picked, today)]))
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        time.sleep(1.0)
+        steps.append(("Space", [spoken_date(picked), expected_line(picked, today)]))
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         time.sleep(1.0)
         steps.append(("Tab", [expected_line(picked, today) + " 标签"]))
@@ -170,7 +184,11 @@ def main():
         for process in [program, orca]:
             if process is not None:
                 process.terminate()
-                process.wait(20)
+                try:
+                    process.wait(20)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         for server in servers:
             server.kill()
 

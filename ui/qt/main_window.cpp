@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
@@ -273,6 +274,12 @@ bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease ||
         event->type() == QEvent::MouseButtonDblClick) {
         selection_moved_now_ = false;
+    }
+    // Space on a day picks it, as Enter does; Qt's calendar ignores it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        qobject_cast<QTableView*>(watched) != nullptr) {
+        OnPick(false);
+        return true;
     }
     // The focus has come to the day grid (at start, back from the result line
     // or another window): once Qt has said so, the day and the line follow.

@@ -1,9 +1,8 @@
 // 10,000 picks with the mouse and the keyboard on month pages all over the
 // calendar's range, reached with the calendar's own navigation; after each,
 // the label must show the line for the date the calendar has selected.
-#include "duedate/due_date.hpp"
+#include "tests/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
-#include "ui/qt/year_month_day.hpp"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -94,8 +93,7 @@ private slots:
             QCoreApplication::processEvents();
 
             const QDate today = QDate::currentDate();
-            const QString expected = QString::fromStdString(
-                duedate::BuildResultText(qtui::ToYearMonthDay(calendar->selectedDate()), qtui::ToYearMonthDay(today)));
+            const QString expected = QString::fromUtf8(ExpectedLine(calendar->selectedDate(), today));
             if (window.标签2->text() != expected) {
                 QFAIL(qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
                                      .arg(pick)

@@ -1,4 +1,3 @@
-#include "duedate/due_date.hpp"
 #include "ui/form.hpp"
 #include "ui/win32/main_window.hpp"
 
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,6 +60,15 @@ SYSTEMTIME Date(WORD year, WORD month, WORD day) {
     date.wMonth = month;
     date.wDay = day;
     return date;
+}
+
+// Fixes the calendar's today at 2026-12-21 and selects it there, so that the
+// lines a test expects can be written out.
+constexpr wchar_t kLineOfToday[] = L"预产期为： 2027-9-28       现在是第0周";
+void FixToday(HWND calendar) {
+    SYSTEMTIME today = Date(2026, 12, 21);
+    MonthCal_SetToday(calendar, &today);
+    MonthCal_SetCurSel(calendar, &today);
 }
 
 // The first point of the calendar whose hit test satisfies `wanted`: found
@@ -385,23 +394,29 @@ TEST_F(Win32Window, CaptionsInTheirColours) {
 TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
     EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
     const HWND calendar = Calendar();
-    SYSTEMTIME today{};
-    ASSERT_TRUE(MonthCal_GetToday(calendar, &today));
-
-    for (int page = 0; page < 2; ++page) {
-        SYSTEMTIME shown{};
-        MonthCal_GetCurSel(calendar, &shown);
-        for (const WORD day : {WORD{15}, WORD{3}, WORD{27}}) {
+    FixToday(calendar);
+    struct Pick {
+        WORD month;
+        WORD day;
+        const wchar_t* line; // worked out by hand, today being 2026-12-21
+    };
+    // This page, then the next, reached with the calendar's own button.
+    const Pick pages[2][3] = {{{12, 15, L"预产期为： 2027-9-22       现在是第0周"},
+                               {12, 3, L"预产期为： 2027-9-10       现在是第2周"},
+                               {12, 27, L"预产期为： 2027-10-3       现在是第0周"}},
+                              {{1, 15, L"预产期为： 2027-10-22       现在是第-3周"},
+                               {1, 3, L"预产期为： 2027-10-10       现在是第-1周"},
+                               {1, 27, L"预产期为： 2027-11-3       现在是第-5周"}}};
+    for (const auto& page : pages) {
+        for (const Pick& pick : page) {
             POINT at{};
-            ASSERT_TRUE(FindDay(calendar, shown.wMonth, day, at)) << "day " << day;
+            ASSERT_TRUE(FindDay(calendar, pick.month, pick.day, at)) << "day " << pick.day;
             Click(calendar, at);
             SYSTEMTIME picked{};
             MonthCal_GetCurSel(calendar, &picked);
-            EXPECT_EQ(picked.wDay, day);
-            EXPECT_EQ(picked.wMonth, shown.wMonth);
-            EXPECT_TRUE(win32ui::WindowText(Label()) ==
-                        win32ui::Widen(
-                            duedate::BuildResultText(win32ui::ToYearMonthDay(picked), win32ui::ToYearMonthDay(today))));
+            EXPECT_EQ(picked.wMonth, pick.month);
+            EXPECT_EQ(picked.wDay, pick.day);
+            EXPECT_TRUE(win32ui::WindowText(Label()) == pick.line);
         }
         POINT next{};
         ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
@@ -434,25 +449,30 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
 
 TEST_F(Win32Window, TheRangesEndsCanBePicked) {
     const HWND calendar = Calendar();
-    SYSTEMTIME today{};
-    MonthCal_GetToday(calendar, &today);
+    FixToday(calendar);
+    // From the Gregorian calendar's adoption in Britain to the year 9999, as
+    // Windows' month calendar offers.
     SYSTEMTIME range[2]{};
     ASSERT_EQ(MonthCal_GetRange(calendar, range), static_cast<DWORD>(GDTR_MIN | GDTR_MAX));
-    EXPECT_TRUE(win32ui::ToYearMonthDay(range[0]) == form::kFirstDate);
-    EXPECT_TRUE(win32ui::ToYearMonthDay(range[1]) == form::kLastDate);
-    SYSTEMTIME before = win32ui::ToSystemTime(std::chrono::sys_days{form::kFirstDate} - std::chrono::days{1});
+    EXPECT_EQ(std::tuple(range[0].wYear, range[0].wMonth, range[0].wDay), std::tuple(1752, 9, 14));
+    EXPECT_EQ(std::tuple(range[1].wYear, range[1].wMonth, range[1].wDay), std::tuple(9999, 12, 31));
+    SYSTEMTIME before = Date(1752, 9, 13);
     EXPECT_FALSE(MonthCal_SetCurSel(calendar, &before)) << "the day before the range";
 
-    const SYSTEMTIME ends[] = {win32ui::ToSystemTime(form::kFirstDate), win32ui::ToSystemTime(form::kLastDate)};
-    for (const SYSTEMTIME& end : ends) {
+    struct End {
+        SYSTEMTIME date;
+        const wchar_t* line; // worked out by hand, today being 2026-12-21
+    };
+    const End ends[] = {{Date(1752, 9, 14), L"预产期为： 1753-6-21       现在是第14310周"},
+                        {Date(9999, 12, 31), L"预产期为： 10000-10-7       现在是第-416012周"}};
+    for (const End& end : ends) {
         // Turn to the page, then pick the day with the mouse.
-        ASSERT_TRUE(MonthCal_SetCurSel(calendar, &end));
+        ASSERT_TRUE(MonthCal_SetCurSel(calendar, &end.date));
         Pump();
         POINT at{};
-        ASSERT_TRUE(FindDay(calendar, end.wMonth, end.wDay, at));
+        ASSERT_TRUE(FindDay(calendar, end.date.wMonth, end.date.wDay, at));
         Click(calendar, at);
-        EXPECT_TRUE(win32ui::WindowText(Label()) == win32ui::Widen(duedate::BuildResultText(
-                                                        win32ui::ToYearMonthDay(end), win32ui::ToYearMonthDay(today))));
+        EXPECT_TRUE(win32ui::WindowText(Label()) == end.line);
         // The longest lines stay on one line: nothing is drawn below it.
         const HDC dc = GetDC(Label());
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Label(), WM_GETFONT, 0, 0)));
@@ -464,7 +484,6 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
         GetClientRect(Label(), &label);
         EXPECT_EQ(CountPixelsOfHue(Label(), true, label.bottom, metrics.tmHeight), 0) << "a second line is drawn";
     }
-    EXPECT_EQ(win32ui::WindowText(Label()).rfind(L"预产期为： 10000-10-7 ", 0), 0u);
 }
 
 // Counts the texts set on a window.
@@ -477,20 +496,15 @@ LRESULT CALLBACK CountSetText(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 
 TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLineOnce) {
     const HWND calendar = Calendar();
-    SYSTEMTIME selected{};
-    MonthCal_GetCurSel(calendar, &selected);
+    FixToday(calendar);
     POINT at{};
-    ASSERT_TRUE(FindDay(calendar, selected.wMonth, selected.wDay, at));
+    ASSERT_TRUE(FindDay(calendar, 12, 21, at));
     int texts_set = 0;
     SetWindowSubclass(Label(), CountSetText, 1, reinterpret_cast<DWORD_PTR>(&texts_set));
     Click(calendar, at);
     Click(calendar, at);
     RemoveWindowSubclass(Label(), CountSetText, 1);
-    SYSTEMTIME today{};
-    MonthCal_GetToday(calendar, &today);
-    EXPECT_TRUE(
-        win32ui::WindowText(Label()) ==
-        win32ui::Widen(duedate::BuildResultText(win32ui::ToYearMonthDay(selected), win32ui::ToYearMonthDay(today))));
+    EXPECT_TRUE(win32ui::WindowText(Label()) == kLineOfToday);
     // The second click changes nothing, so nothing is set or read out again.
     EXPECT_EQ(texts_set, 1);
 }
@@ -526,14 +540,12 @@ TEST_F(Win32Window, TheHintStaysUntilTheSelectionMoves) {
     SendSelectionChange(window_, Calendar(), selected);
     EXPECT_TRUE(win32ui::WindowText(Label()) == L"显示预产期结果");
 
+    SYSTEMTIME today = Date(2026, 12, 21);
+    MonthCal_SetToday(Calendar(), &today);
     SYSTEMTIME moved = Date(2027, 1, 31);
     ASSERT_TRUE(MonthCal_SetCurSel(Calendar(), &moved));
     SendSelectionChange(window_, Calendar(), moved);
-    SYSTEMTIME today{};
-    MonthCal_GetToday(Calendar(), &today);
-    const std::wstring line =
-        win32ui::Widen(duedate::BuildResultText(win32ui::ToYearMonthDay(moved), win32ui::ToYearMonthDay(today)));
-    EXPECT_TRUE(win32ui::WindowText(Label()) == line);
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"预产期为： 2027-11-7       现在是第-5周");
     // And once a line is shown, a repeat for its date leaves it be.
     SetWindowTextW(Label(), L"unchanged");
     SendSelectionChange(window_, Calendar(), moved);

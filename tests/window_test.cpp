@@ -2,7 +2,6 @@
 #include "ui/legible_colour.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/qt_translations.hpp"
-#include "ui/qt/year_month_day.hpp"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -312,8 +311,9 @@ private slots:
 
     void theRangesEndsCanBePicked() {
         QCalendarWidget* calendar = window_->月历1;
-        QCOMPARE(calendar->minimumDate(), qtui::ToQDate(form::kFirstDate));
-        QCOMPARE(calendar->maximumDate(), qtui::ToQDate(form::kLastDate));
+        // Windows' month calendar's range, which both programs offer.
+        QCOMPARE(calendar->minimumDate(), QDate(1752, 9, 14));
+        QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
         const QDate today = QDate::currentDate();
         calendar->setCurrentPage(1752, 9);
         const QString turned = window_->标签2->text();

@@ -1,4 +1,6 @@
 #include "ui/form.hpp"
+#include "ui/win32/colours.hpp"
+#include "ui/win32/conversions.hpp"
 #include "ui/win32/main_window.hpp"
 
 #include <commctrl.h>

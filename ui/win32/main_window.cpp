@@ -2,13 +2,14 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
-#include "ui/legible_colour.hpp"
+#include "ui/win32/colours.hpp"
+#include "ui/win32/conversions.hpp"
 #include "ui/win32/live_region.hpp"
-#include "ui/win32/system_library.hpp"
+#include "ui/win32/resource.h"
+#include "ui/win32/scaled_fonts.hpp"
+#include "ui/win32/self_painting_frame.hpp"
 
 #include <commctrl.h>
-#include <uxtheme.h>
-#include <vsstyle.h>
 
 #include <array>
 #include <chrono>
@@ -21,43 +22,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
 // Clipping the children: the window's repaints never erase under them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kDesignDpi = 96;
-
-// The part of uxtheme the frame draws its border with when visual styles
-// are on; every function is null when the library is absent.
-struct VisualStyles {
-    VisualStyles() : module(LoadSystemLibrary(L"uxtheme.dll")) {
-        open = Lookup<decltype(&OpenThemeData)>(module, "OpenThemeData");
-        draw = Lookup<decltype(&DrawThemeBackground)>(module, "DrawThemeBackground");
-        close = Lookup<decltype(&CloseThemeData)>(module, "CloseThemeData");
-    }
-    VisualStyles(const VisualStyles&) = delete;
-    VisualStyles& operator=(const VisualStyles&) = delete;
-    ~VisualStyles() {
-        if (module != nullptr) {
-            FreeLibrary(module);
-        }
-    }
-
-    // Draws the themed group-box border; false when no theme is active.
-    bool DrawGroupBorder(HWND frame, HDC dc, const RECT& border) const {
-        if (open == nullptr || draw == nullptr || close == nullptr) {
-            return false;
-        }
-        const HTHEME theme = open(frame, L"BUTTON");
-        if (theme == nullptr) {
-            return false;
-        }
-        draw(theme, dc, BP_GROUPBOX, GBS_NORMAL, &border, nullptr);
-        close(theme);
-        return true;
-    }
-
-    HMODULE module;
-    decltype(&OpenThemeData) open = nullptr;
-    decltype(&DrawThemeBackground) draw = nullptr;
-    decltype(&CloseThemeData) close = nullptr;
-};
 
 // What one window owns besides its child windows: the fonts made for them.
 struct 窗口1 {
@@ -76,7 +40,8 @@ struct 窗口1 {
     int dpi = kDesignDpi; // the design is scaled from kDesignDpi to this
     // Where WM_CREATE says what failed; null once the window is made.
     CreationFailure* failure;
-    VisualStyles visual_styles;
+    // The frame around the calendar, which paints itself.
+    std::optional<SelfPaintingFrame> frame_painter;
     // The date whose line the label shows, or before the first pick the
     // start-up selection: a notification for it is no pick.
     std::chrono::year_month_day shown_date{};
@@ -97,10 +62,6 @@ struct 窗口1 {
     }
 };
 
-int Scale(int value, int dpi) {
-    return MulDiv(value, dpi, kDesignDpi);
-}
-
 const wchar_t* ClassOf(form::ControlKind kind) {
     switch (kind) {
     case form::ControlKind::HyperlinkLabel:
@@ -113,6 +74,20 @@ const wchar_t* ClassOf(form::ControlKind kind) {
         return WC_BUTTON;
     }
     return WC_STATIC;
+}
+
+int ControlIdOf(form::ControlKind kind) {
+    switch (kind) {
+    case form::ControlKind::HyperlinkLabel:
+        return IDC_HYPERLINK;
+    case form::ControlKind::StaticLabel:
+        return IDC_RESULT_LABEL;
+    case form::ControlKind::MonthCalendar:
+        return IDC_CALENDAR;
+    case form::ControlKind::GroupFrame:
+        return IDC_FRAME;
+    }
+    return 0;
 }
 
 DWORD StyleOf(form::ControlKind kind) {
@@ -132,24 +107,6 @@ DWORD StyleOf(form::ControlKind kind) {
     return common;
 }
 
-HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
-    LOGFONTW font{};
-    font.lfHeight = -pixel_height; // negative: character height, not cell height
-    font.lfWeight = design.weight;
-    font.lfCharSet = static_cast<BYTE>(design.charset);
-    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = DEFAULT_QUALITY;
-    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Widen(design.face);
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&font);
-}
-
-HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
-    return CreateFontOfHeight(design, Scale(design.pixel_height, dpi));
-}
-
 void OnCalendarDateChanged(窗口1& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
@@ -165,135 +122,10 @@ void OnCalendarDateChanged(窗口1& window) {
     }
 }
 
-// Group boxes draw their caption in the theme's colour whatever
-// WM_CTLCOLORSTATIC says, so the frame draws itself: the background its
-// parent gives, the themed border when visual styles are on (else an etched
-// one), and the caption in the parent's colours on a filled background that
-// breaks the border.
-void PaintFrame(const 窗口1& window, HWND frame, HDC dc) {
-    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
-    auto* const background = reinterpret_cast<HBRUSH>(SendMessageW(
-        GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
-
-    // The calendar above is clipped out on screen (WS_CLIPSIBLINGS).
-    RECT client{};
-    GetClientRect(frame, &client);
-    FillRect(dc, &client, background);
-
-    const std::wstring caption = WindowText(frame);
-    SIZE text{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    RECT border = client;
-    border.top += text.cy / 2;
-    if (!window.visual_styles.DrawGroupBorder(frame, dc, border)) {
-        DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
-    }
-
-    const int indent = Scale(8, window.dpi);
-    const int gap = Scale(2, window.dpi);
-    RECT label{indent - gap, 0, indent + text.cx + gap, text.cy};
-    FillRect(dc, &label, background);
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, indent, 0, caption.c_str(), static_cast<int>(caption.size()));
-    SelectObject(dc, old_font);
-}
-
-// The frame paints for the screen and for PrintWindow and thumbnails alike.
-LRESULT CALLBACK FramePaintProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
-                                DWORD_PTR owner) {
-    const auto& window = *reinterpret_cast<const 窗口1*>(owner);
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1; // the paint fills every pixel
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        PaintFrame(window, frame, BeginPaint(frame, &paint));
-        EndPaint(frame, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        PaintFrame(window, frame, reinterpret_cast<HDC>(wparam));
-        return 0;
-    default:
-        return DefSubclassProc(frame, message, wparam, lparam);
-    }
-}
-
 // A control's window text: its caption, or for a control that draws none (the
 // calendar), its name for screen readers, which read the window text.
 std::string_view WindowTextOf(const form::ControlSpec& design) {
     return design.caption.empty() ? design.accessible_name : design.caption;
-}
-
-bool HighContrastOn() {
-    HIGHCONTRASTW high_contrast{};
-    high_contrast.cbSize = sizeof(high_contrast);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(high_contrast), &high_contrast, 0) != 0 &&
-           (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-int SystemDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-// The DPI of the monitor the window is on: from Windows 10's per-window
-// call where there is one, else the system's.
-int DpiOf(HWND hwnd) {
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    const auto get_dpi = Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
-    const UINT dpi = get_dpi != nullptr ? get_dpi(hwnd) : 0;
-    return dpi != 0 ? static_cast<int>(dpi) : SystemDpi();
-}
-
-// The designed font at this DPI, or where `fits` finds it too large for its
-// control, the largest smaller one that fits.
-template <typename Fits> HFONT CreateFittingFont(const form::FontSpec& design, int dpi, Fits fits) {
-    HFONT font = nullptr;
-    for (int height = Scale(design.pixel_height, dpi); height > 0; --height) {
-        font = CreateFontOfHeight(design, height);
-        if (font == nullptr || height == 1 || fits(font)) {
-            break;
-        }
-        DeleteObject(font);
-    }
-    return font;
-}
-
-// The label's font: at some DPIs a face's glyphs grow faster than the label,
-// and a usual line (a negative two-digit week) would lose its end.
-HFONT CreateLabelFont(const form::FontSpec& design, int dpi, HWND label) {
-    using namespace std::chrono;
-    const std::wstring usual = Widen(duedate::BuildResultText(2027y / 1 / 24, 2026y / 11 / 1));
-    RECT client{};
-    GetClientRect(label, &client);
-    const HDC dc = GetDC(label);
-    const HFONT font = CreateFittingFont(design, dpi, [&](HFONT candidate) {
-        const HGDIOBJ old = SelectObject(dc, candidate);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, usual.c_str(), static_cast<int>(usual.size()), &extent);
-        SelectObject(dc, old);
-        return extent.cx <= client.right;
-    });
-    ReleaseDC(label, dc);
-    return font;
-}
-
-// The calendar's font: where Windows has no 宋体, the font mapper gives
-// another face (Noto Sans CJK, WenQuanYi Zen Hei), whose taller lines would
-// push the last weeks and the today line out of the designed rectangle.
-HFONT CreateCalendarFont(const form::FontSpec& design, int dpi, HWND calendar) {
-    RECT client{};
-    GetClientRect(calendar, &client);
-    return CreateFittingFont(design, dpi, [&](HFONT candidate) {
-        // Measured with the font in place; LayOut sets the one chosen again.
-        SendMessageW(calendar, WM_SETFONT, reinterpret_cast<WPARAM>(candidate), FALSE);
-        RECT needed{};
-        return MonthCal_GetMinReqRect(calendar, &needed) != FALSE && needed.right - needed.left <= client.right &&
-               needed.bottom - needed.top <= client.bottom;
-    });
 }
 
 // The design shows one month. The control shows as many as its rectangle
@@ -316,6 +148,9 @@ void KeepToOneMonth(HWND calendar) {
 
 // Places every control and makes its font for the window's DPI.
 void LayOut(窗口1& window) {
+    if (window.frame_painter) {
+        window.frame_painter->SetDpi(window.dpi);
+    }
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
         const HWND control = window.controls[i];
@@ -364,9 +199,9 @@ bool OnCreate(窗口1& window) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
-        const HWND control = CreateWindowExW(0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(),
-                                             StyleOf(design.kind), 0, 0, 0, 0, window.window,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
+        const HWND control = CreateWindowExW(
+            0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(), StyleOf(design.kind), 0, 0, 0, 0,
+            window.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(design.kind))), instance, nullptr);
         if (control == nullptr) {
             const DWORD error = GetLastError();
             *window.failure = {L"创建控件“" + Widen(design.name) + L"”（" + ClassOf(design.kind) + L"）", error};
@@ -389,7 +224,8 @@ bool OnCreate(窗口1& window) {
     window.focus = calendar;
 
     const HWND frame = window.Control(form::分组框1);
-    SetWindowSubclass(frame, FramePaintProc, 0, reinterpret_cast<DWORD_PTR>(&window));
+    window.frame_painter.emplace(frame);
+    window.frame_painter->SetDpi(window.dpi);
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
@@ -492,6 +328,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return 0;
     case WM_DESTROY:
         window->result_line.reset();
+        window->frame_painter.reset();
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -506,47 +343,6 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 
 } // namespace
 
-COLORREF TextColourFor(const form::ControlSpec& design, bool high_contrast) {
-    if (high_contrast || !design.text_colour) {
-        return GetSysColor(COLOR_WINDOWTEXT);
-    }
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const form::Rgb shown = form::LegibleOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
-    return RGB(shown.red, shown.green, shown.blue);
-}
-
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::chrono::year_month_day ToYearMonthDay(const SYSTEMTIME& time) {
-    return std::chrono::year{time.wYear} / std::chrono::month{time.wMonth} / std::chrono::day{time.wDay};
-}
-
-SYSTEMTIME ToSystemTime(std::chrono::year_month_day date) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(static_cast<int>(date.year()));
-    time.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
-    time.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
-    return time;
-}
-
-std::wstring Widen(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), length);
-    return wide;
-}
-
 HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_DATE_CLASSES | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
@@ -558,10 +354,10 @@ HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
     window_class.lpfnWndProc = WindowProc;
     window_class.hInstance = instance;
     window_class.hIcon =
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_HEART), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                       GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
     window_class.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_HEART), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);

@@ -1,0 +1,23 @@
+#include "ui/win32/colours.hpp"
+
+#include "ui/legible_colour.hpp"
+
+namespace win32ui {
+
+bool HighContrastOn() {
+    HIGHCONTRASTW high_contrast{};
+    high_contrast.cbSize = sizeof(high_contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(high_contrast), &high_contrast, 0) != 0 &&
+           (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+COLORREF TextColourFor(const form::ControlSpec& design, bool high_contrast) {
+    if (high_contrast || !design.text_colour) {
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const form::Rgb shown = form::LegibleOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
+    return RGB(shown.red, shown.green, shown.blue);
+}
+
+} // namespace win32ui

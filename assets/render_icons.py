@@ -5,8 +5,9 @@ Writes heart-16.png and heart-24.png (palette PNGs, the window's icon) and
 heart.ico holding the same two images at 8 bits per pixel, as Windows expects
 of a 256-colour icon, beside 32 and 48 px images in 32-bit colour for the
 large icon and Explorer's views, and a 256 px PNG for its largest; and
-hicolor/NN.png in full colour for the desktop's icon theme. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it
-again after editing the SVG and commit what it writes.
+hicolor/NN.png in full colour for the desktop's icon theme. Needs
+rsvg-convert (librsvg2-bin) and ImageMagick's convert; run it again after
+editing the SVG and commit what it writes.
 """
 
 import pathlib

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # clang-format and clang-tidy over the project's own sources, for both
-# builds; exits non-zero on any finding.
+# builds, shellcheck over its shell scripts and flake8 over its Python;
+# exits non-zero on any finding.
 # Usage: lint.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
 set -euo pipefail
 linux_build=$1
@@ -36,6 +37,20 @@ run-clang-tidy -quiet -p "$windows_build" "${extra[@]}" "$own_sources" >"$window
     grep -E '(warning|error):' "$windows_build/clang-tidy.log" | sort -u
     status=1
 }
+
+# The shell scripts and the Python, with .shellcheckrc and .flake8.
+mapfile -t scripts < <(git ls-files '*.sh')
+if shellcheck -x "${scripts[@]}"; then
+    echo "shellcheck: ${#scripts[@]} scripts clean"
+else
+    status=1
+fi
+mapfile -t python < <(git ls-files '*.py')
+if flake8 "${python[@]}"; then
+    echo "flake8: ${#python[@]} files clean"
+else
+    status=1
+fi
 
 [ "$status" -eq 0 ] && echo "lint: clean"
 exit "$status"

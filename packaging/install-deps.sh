@@ -7,7 +7,7 @@ linux_packages=(
     cmake ninja-build g++
     qt6-base-dev libgl-dev libx11-dev libgtest-dev
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
-    desktop-file-utils appstream dpkg-dev clang-format clang-tidy
+    desktop-file-utils appstream dpkg-dev clang-format clang-tidy shellcheck flake8
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     qt6-translations-l10n qt6-l10n-tools man-db adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian git
 )
@@ -30,7 +30,7 @@ esac
 missing=()
 for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    if [ "$status" != "install ok installed" ] && [[ ! " ${missing[*]} " =~ " $package " ]]; then
+    if [ "$status" != "install ok installed" ] && [[ " ${missing[*]} " != *" $package "* ]]; then
         missing+=("$package")
     fi
 done

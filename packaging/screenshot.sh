@@ -13,6 +13,8 @@ for tool in Xvfb import xdotool; do
     command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is not installed (make deps installs it)" >&2; exit 1; }
 done
 
+# shellcheck source=start-xvfb.sh
+
 source "$(dirname "$0")/start-xvfb.sh"
 app=
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT

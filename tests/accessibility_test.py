@@ -122,8 +122,9 @@ def main():
         check(pump(10, lambda: label.name == line), f"after a click on the 15th, the label reads {label.name!r}")
         focused = [n for n in walk(days)
                    if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED)]
-        check([(n.name, n.description) for n in focused] == [(spoken_date(picked), line)],
-              f"the day clicked has the focus and is described by the line: {[(n.name, n.description) for n in focused]}")
+        described = [(n.name, n.description) for n in focused]
+        check(described == [(spoken_date(picked), line)],
+              f"the day clicked has the focus and is described by the line: {described}")
 
     finally:
         program.terminate()

@@ -4,7 +4,6 @@
 // view. The window and the calendar keep their designed sizes. The font and
 // the DPI are the environment's (FONTCONFIG_FILE, QT_FONT_DPI): the test
 // runs once for each.
-#include "ui/form.hpp"
 #include "ui/qt/main_window.hpp"
 
 #include <QApplication>
@@ -46,9 +45,8 @@ void CheckStyle(const QString& style) {
     const QString font = QFontInfo(calendar->font()).family();
     auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     const QString where = QStringLiteral("%1, %2, days in %3 px: ").arg(style, font).arg(view->font().pixelSize());
-    const form::Rect design = form::月历1.rect;
-    Check(calendar->geometry() == QRect(design.left, design.top, design.width, design.height) &&
-              window.size() == QSize(form::窗口1.client_width, form::窗口1.client_height),
+    // The design's numbers: the calendar at 16, 40, 268 x 144 in a 299 x 247 window.
+    Check(calendar->geometry() == QRect(16, 40, 268, 144) && window.size() == QSize(299, 247),
           where + QStringLiteral("designed sizes, calendar ") + Describe(calendar->geometry()));
 
     const QRect viewport = view->viewport()->rect();

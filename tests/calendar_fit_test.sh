@@ -6,6 +6,7 @@ set -u
 check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
 fonts=(
@@ -38,7 +39,10 @@ CONF
             grep -v '^ok' <<<"$output"
             fail "$name at $dpi dpi"
         fi
-        grep -q "AR PL\|Noto\|WenQuanYi" <<<"$output" || fail "$name at $dpi dpi: the font in use is not $name"
+        # Every line names the face in use: the one asked for, not a stand-in.
+        if grep '^ok' <<<"$output" | grep -qv ", $name"; then
+            fail "$name at $dpi dpi: the font in use is not $name"
+        fi
     done
 done
 finish

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The tally the shell tests share: ok and fail print a line each, finish
 # prints "N passed, N failed" and gives the exit status.
 passed=0

@@ -6,20 +6,39 @@ set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+# shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 id=net.yuchanqi.calculator
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { fail "cmake --install"; exit 1; }
 
-[ -x "$prefix/bin/duedate-calculator" ] && ok "bin/duedate-calculator" || fail "no executable in bin/"
+if [ -x "$prefix/bin/duedate-calculator" ]; then
+    ok "bin/duedate-calculator"
+else
+    fail "no executable in bin/"
+fi
 desktop=$prefix/share/applications/$id.desktop
-desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate $desktop"
-grep -qx 'Name=预产期计算器' "$desktop" && grep -q '^Name\[en\]=' "$desktop" && grep -q '^Comment\[en\]=' "$desktop" &&
-    ok "Chinese name with English translations" || fail "desktop entry names"
-grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=false' "$desktop" &&
-    grep -qx "Icon=$id" "$desktop" && ok "categories, icon, no terminal" || fail "desktop entry keys"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" &&
-    ok "appstreamcli validate" || fail "appstreamcli validate"
+if desktop-file-validate "$desktop"; then
+    ok "desktop-file-validate"
+else
+    fail "desktop-file-validate $desktop"
+fi
+if grep -qx 'Name=预产期计算器' "$desktop" && grep -q '^Name\[en\]=' "$desktop" && grep -q '^Comment\[en\]=' "$desktop"; then
+    ok "Chinese name with English translations"
+else
+    fail "desktop entry names"
+fi
+if grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=false' "$desktop" &&
+    grep -qx "Icon=$id" "$desktop"; then
+    ok "categories, icon, no terminal"
+else
+    fail "desktop entry keys"
+fi
+if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"; then
+    ok "appstreamcli validate"
+else
+    fail "appstreamcli validate"
+fi
 missing=0
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
@@ -38,27 +57,43 @@ for page in man1/duedate-calculator.1.gz:C zh_CN/man1/duedate-calculator.1.gz:zh
         continue
     fi
     warnings=$(LOCPATH="$locales:/usr/lib/locale" LC_ALL=$language MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
-    [ -z "$warnings" ] && ok "${page%%:*} renders under $language without a warning" ||
+    if [ -z "$warnings" ]; then
+        ok "${page%%:*} renders under $language without a warning"
+    else
         fail "${page%%:*} under $language: $warnings"
+    fi
 done
-zcat "$prefix/share/man/man1/duedate-calculator.1.gz" | LC_ALL=C grep -q '[^[:print:][:space:]]' &&
-    fail "the English manual page is not ASCII" || ok "the English manual page is ASCII"
+if zcat "$prefix/share/man/man1/duedate-calculator.1.gz" | LC_ALL=C grep -q '[^[:print:][:space:]]'; then
+    fail "the English manual page is not ASCII"
+else
+    ok "the English manual page is ASCII"
+fi
 
 # One version and one release date, in every file that states them.
 read -r version < <(zcat "$prefix/share/doc/duedate-calculator/changelog.gz" 2>/dev/null | sed -n '1s/^duedate-calculator (\(.*\)).*/\1/p')
 released=$(zcat "$prefix/share/doc/duedate-calculator/changelog.gz" 2>/dev/null | sed -n 's/^ -- .*>  //p' | head -n 1)
 date=$(date -u -d "$released" +%F 2>/dev/null)
 if [ -n "$version" ] && [ -n "$date" ]; then
-    grep -q "<release version=\"$version\" date=\"$date\"/>" "$prefix/share/metainfo/$id.metainfo.xml" &&
-        ok "metainfo: $version of $date" || fail "metainfo release differs from the changelog's $version of $date"
+    if grep -q "<release version=\"$version\" date=\"$date\"/>" "$prefix/share/metainfo/$id.metainfo.xml"; then
+        ok "metainfo: $version of $date"
+    else
+        fail "metainfo release differs from the changelog's $version of $date"
+    fi
     for page in man1 zh_CN/man1; do
         zcat "$prefix/share/man/$page/duedate-calculator.1.gz" | head -n 1 |
-            grep -q "^\.TH DUEDATE-CALCULATOR 1 $date \"duedate-calculator $version\"" &&
-            ok "$page page: $version of $date" || fail "$page page differs from the changelog's $version of $date"
+            if grep -q "^\.TH DUEDATE-CALCULATOR 1 $date \"duedate-calculator $version\""; then
+                ok "$page page: $version of $date"
+            else
+                fail "$page page differs from the changelog's $version of $date"
+            fi
     done
 else
     fail "no version and date in the changelog"
 fi
-[ -f "$prefix/share/doc/duedate-calculator/LICENSE" ] && ok "LICENSE" || fail "no LICENSE"
+if [ -f "$prefix/share/doc/duedate-calculator/LICENSE" ]; then
+    ok "LICENSE"
+else
+    fail "no LICENSE"
+fi
 
 finish

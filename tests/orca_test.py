@@ -101,8 +101,11 @@ def start_display():
     with os.fdopen(read) as display:
         os.environ["DISPLAY"] = ":" + display.readline().strip()
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    managed = lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                     text=True).stdout.find("window id") >= 0
+
+    def managed():
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+        return "window id" in root.stdout
+
     pump(10, managed)
     return [manager, xvfb]
 
@@ -118,7 +121,7 @@ def main():
     # screen reader), and this test never replaces that one.
     running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
     if running:
-        check(False, f"Orca can run only once per user, and this user's Orca is running already (pid {running.split()})")
+        check(False, f"Orca runs only once per user, and this user's Orca is running already (pid {running.split()})")
         return
     home, env = private_home()
     os.environ.update(env)

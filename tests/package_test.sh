@@ -8,28 +8,61 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# shellcheck source=checks.sh
 source "$here/checks.sh"
 id=net.yuchanqi.calculator
 
 "$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
-deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || { fail "cpack made no .deb"; exit 1; }
+debs=("$out"/*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 
-[ "$(field Package)" = duedate-calculator ] && ok "Package" || fail "Package: $(field Package)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] && ok "Architecture" || fail "Architecture"
-[ "$(field Section)" = utils ] && ok "Section" || fail "Section: $(field Section)"
-[[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] && ok "Version $(field Version)" || fail "Version"
-[[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] && ok "Maintainer" || fail "Maintainer: $(field Maintainer)"
+if [ "$(field Package)" = duedate-calculator ]; then
+    ok "Package"
+else
+    fail "Package: $(field Package)"
+fi
+if [ "$(field Architecture)" = "$(dpkg --print-architecture)" ]; then
+    ok "Architecture"
+else
+    fail "Architecture"
+fi
+if [ "$(field Section)" = utils ]; then
+    ok "Section"
+else
+    fail "Section: $(field Section)"
+fi
+if [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
+    ok "Version $(field Version)"
+else
+    fail "Version"
+fi
+if [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]]; then
+    ok "Maintainer"
+else
+    fail "Maintainer: $(field Maintainer)"
+fi
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 ok "Depends: $depends"
-[[ "$depends" == *"fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei | fonts-wqy-microhei"* ]] &&
-    ok "Depends on a Chinese font" || fail "Depends lacks the Chinese fonts: $depends"
-[[ "$depends" == *qt6-translations-l10n* ]] && ok "Depends on Qt's Chinese texts" || fail "Depends lacks qt6-translations-l10n"
-[[ "$(field Recommends)" == *qt6-wayland* ]] && ok "Recommends qt6-wayland" || fail "Recommends: $(field Recommends)"
+if [[ "$depends" == *"fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei | fonts-wqy-microhei"* ]]; then
+    ok "Depends on a Chinese font"
+else
+    fail "Depends lacks the Chinese fonts: $depends"
+fi
+if [[ "$depends" == *qt6-translations-l10n* ]]; then
+    ok "Depends on Qt's Chinese texts"
+else
+    fail "Depends lacks qt6-translations-l10n"
+fi
+if [[ "$(field Recommends)" == *qt6-wayland* ]]; then
+    ok "Recommends qt6-wayland"
+else
+    fail "Recommends: $(field Recommends)"
+fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
@@ -37,7 +70,11 @@ for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./
     ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/doc/duedate-calculator/LICENSE \
     ./usr/share/doc/duedate-calculator/copyright ./usr/share/doc/duedate-calculator/changelog.gz \
     ./usr/share/man/man1/duedate-calculator.1.gz ./usr/share/man/zh_CN/man1/duedate-calculator.1.gz; do
-    grep -qx "$path" <<<"$contents" && ok "$path" || fail "missing $path"
+    if grep -qx "$path" <<<"$contents"; then
+        ok "$path"
+    else
+        fail "missing $path"
+    fi
 done
 grep -q '^./usr/local' <<<"$contents" && fail "files under /usr/local"
 
@@ -52,8 +89,12 @@ dpkg-deb -x "$deb" "$out/root"
 "$here/elf_hardening_check.sh" "$out/root/usr/bin/duedate-calculator" --stripped || fail "packaged binary hardening"
 
 if [ "$(id -u)" -eq 0 ]; then
-    apt-get install --simulate -q "$deb" >"$out/apt.log" 2>&1 && ok "apt resolves its dependencies" ||
-        { cat "$out/apt.log"; fail "apt cannot install it"; }
+    if apt-get install --simulate -q "$deb" >"$out/apt.log" 2>&1; then
+        ok "apt resolves its dependencies"
+    else
+        cat "$out/apt.log"
+        fail "apt cannot install it"
+    fi
 fi
 
 finish

@@ -8,16 +8,32 @@ set -u
 objdump=$1
 exe=$2
 headers=$("$objdump" -p "$exe")
+# shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
 
-grep -qE '^MajorSubsystemVersion[[:space:]]+6$' <<<"$headers" && grep -qE '^MinorSubsystemVersion[[:space:]]+1$' <<<"$headers" &&
-    ok "subsystem version 6.1 (Windows 7)" || fail "subsystem version is not 6.1"
-grep -q 'TERMINAL_SERVICE_AWARE' <<<"$headers" && ok "terminal-server aware" || fail "not terminal-server aware"
-grep -q 'DYNAMIC_BASE' <<<"$headers" && ok "ASLR (dynamic base)" || fail "no ASLR (dynamic base)"
-grep -q 'NX_COMPAT' <<<"$headers" && ok "DEP (NX compatible)" || fail "not NX compatible"
+if grep -qE '^MajorSubsystemVersion[[:space:]]+6$' <<<"$headers" && grep -qE '^MinorSubsystemVersion[[:space:]]+1$' <<<"$headers"; then
+    ok "subsystem version 6.1 (Windows 7)"
+else
+    fail "subsystem version is not 6.1"
+fi
+if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$headers"; then
+    ok "terminal-server aware"
+else
+    fail "not terminal-server aware"
+fi
+if grep -q 'DYNAMIC_BASE' <<<"$headers"; then
+    ok "ASLR (dynamic base)"
+else
+    fail "no ASLR (dynamic base)"
+fi
+if grep -q 'NX_COMPAT' <<<"$headers"; then
+    ok "DEP (NX compatible)"
+else
+    fail "not NX compatible"
+fi
 # objdump -h prints a section's flags on the line after its name; code
 # sections must be READONLY.
 while read -r section; do

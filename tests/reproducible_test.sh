@@ -7,6 +7,7 @@ set -euo pipefail
 source_dir=$(realpath "$1")
 packages=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=checks.sh
 source "$here/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/duedate-rebuild.XXXXXX")

@@ -5,6 +5,7 @@
 # Usage: start_failure_test.sh PROGRAM
 set -u
 program=$1
+# shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

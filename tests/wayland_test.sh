@@ -6,8 +6,13 @@
 set -u
 program=$1
 app_id=$2
+# shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
-command -v sway >/dev/null && command -v swaymsg >/dev/null || { fail "sway is not installed"; finish; exit; }
+if ! command -v sway >/dev/null || ! command -v swaymsg >/dev/null; then
+    fail "sway is not installed"
+    finish
+    exit
+fi
 
 runtime=$(mktemp -d)
 trap 'kill "$compositor" "$app" 2>/dev/null; rm -rf "$runtime"' EXIT
@@ -33,7 +38,12 @@ for _ in $(seq 100); do
     [ -n "$socket" ] && [ -n "$display" ] && break
     sleep 0.1
 done
-[ -n "$socket" ] && [ -n "$display" ] || { cat "$runtime/sway.log"; fail "sway did not start"; finish; exit; }
+if [ -z "$socket" ] || [ -z "$display" ]; then
+    cat "$runtime/sway.log"
+    fail "sway did not start"
+    finish
+    exit
+fi
 swaymsg() { "${as_user[@]}" env SWAYSOCK="$socket" swaymsg "$@"; }
 
 "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="$display" QT_QPA_PLATFORM=wayland "$runtime/program" >"$runtime/app.log" 2>&1 &
@@ -44,9 +54,16 @@ for _ in $(seq 100); do
     grep -q "\"app_id\": \"$app_id\"" <<<"$tree" && break
     sleep 0.1
 done
-grep -q "\"app_id\": \"$app_id\"" <<<"$tree" && ok "a Wayland window with the app id $app_id" ||
+if grep -q "\"app_id\": \"$app_id\"" <<<"$tree"; then
+    ok "a Wayland window with the app id $app_id"
+else
     fail "no window with the app id $app_id"
-grep -q '"name": "预产期计算器 "' <<<"$tree" && ok "its title" || fail "no window titled 预产期计算器"
+fi
+if grep -q '"name": "预产期计算器 "' <<<"$tree"; then
+    ok "its title"
+else
+    fail "no window titled 预产期计算器"
+fi
 
 swaymsg "[app_id=\"$app_id\"] kill" >/dev/null
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
@@ -55,6 +72,11 @@ if kill -0 "$app" 2>/dev/null; then
 else
     wait "$app"
     status=$?
-    [ "$status" -eq 0 ] && ok "closed by the compositor, status 0" || { cat "$runtime/app.log"; fail "status $status"; }
+    if [ "$status" -eq 0 ]; then
+        ok "closed by the compositor, status 0"
+    else
+        cat "$runtime/app.log"
+        fail "status $status"
+    fi
 fi
 finish

@@ -6,15 +6,21 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# shellcheck source=checks.sh
 source "$here/checks.sh"
 "$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
-zip=$(ls "$out"/*.zip 2>/dev/null | head -n 1)
-[ -n "$zip" ] || { fail "cpack made no .zip"; exit 1; }
+zips=("$out"/*.zip)
+zip=${zips[0]}
+[ -f "$zip" ] || { fail "cpack made no .zip"; exit 1; }
 listing=$(cd "$out" && cmake -E tar tf "$zip")
 for file in duedate-calculator.exe README.txt LICENSE.txt; do
     if grep -qx "$file" <<<"$listing"; then ok "$file"; else fail "$file missing"; fi
 done
-[ "$(wc -l <<<"$listing")" -eq 3 ] && ok "nothing else" || fail "unexpected files: $listing"
+if [ "$(wc -l <<<"$listing")" -eq 3 ]; then
+    ok "nothing else"
+else
+    fail "unexpected files: $listing"
+fi
 # The texts as Notepad on Windows 7 opens them: UTF-8 by their byte-order
 # mark, lines by CRLF.
 (cd "$out" && cmake -E tar xf "$zip" README.txt LICENSE.txt)
@@ -22,7 +28,10 @@ for file in README.txt LICENSE.txt; do
     if [ "$(head -c 3 "$out/$file" | od -An -tx1 | tr -d ' ')" = efbbbf ]; then ok "$file starts with the UTF-8 BOM"; else fail "$file has no UTF-8 BOM"; fi
     lines=$(wc -l <"$out/$file")
     crlf=$(grep -c $'\r$' "$out/$file")
-    [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ] && [ "$(tail -c 2 "$out/$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
-        ok "$file: every line ends in CRLF" || fail "$file: $crlf of $lines lines end in CRLF"
+    if [ "$lines" -gt 0 ] && [ "$crlf" -eq "$lines" ] && [ "$(tail -c 2 "$out/$file" | od -An -tx1 | tr -d ' ')" = 0d0a ]; then
+        ok "$file: every line ends in CRLF"
+    else
+        fail "$file: $crlf of $lines lines end in CRLF"
+    fi
 done
 finish

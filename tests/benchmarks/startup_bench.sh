@@ -19,6 +19,8 @@ locale_dir=$4
 rounds=${5:-9}
 settle_ms=1500
 
+# shellcheck source=../../packaging/start-xvfb.sh
+
 source "$(dirname "$0")/../../packaging/start-xvfb.sh"
 results=$(mktemp)
 xvfb=
@@ -64,10 +66,10 @@ done
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 declare -a time peak pss anon
 for i in "${!programs[@]}"; do
-    time[$i]=$(awk -v i="$i" '$1 == i { print $2 }' "$results" | median)
-    peak[$i]=$(awk -v i="$i" '$1 == i { print $3 / 1024 }' "$results" | median)
-    pss[$i]=$(awk -v i="$i" '$1 == i { print $4 / 1024 }' "$results" | median)
-    anon[$i]=$(awk -v i="$i" '$1 == i { print $5 / 1024 }' "$results" | median)
+    time[i]=$(awk -v i="$i" '$1 == i { print $2 }' "$results" | median)
+    peak[i]=$(awk -v i="$i" '$1 == i { print $3 / 1024 }' "$results" | median)
+    pss[i]=$(awk -v i="$i" '$1 == i { print $4 / 1024 }' "$results" | median)
+    anon[i]=$(awk -v i="$i" '$1 == i { print $5 / 1024 }' "$results" | median)
 done
 
 printf '\nmedians:\n%-28s %10s %10s %10s %10s\n' program "to map ms" "peak MiB" "PSS MiB" "private MiB"

@@ -2,7 +2,7 @@
 
 LINUX_BUILD := build/linux
 PROGRAM := $(LINUX_BUILD)/app/duedate-calculator
-WINDOW_TOOL := $(LINUX_BUILD)/tests/x11_window
+WINDOW_TOOL := $(LINUX_BUILD)/tests/system/x11_window
 SCREENSHOT := $(LINUX_BUILD)/screenshot.png
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 
@@ -37,7 +37,7 @@ test: deps-build
 # Builds the packages, then again from a copy of the tree in another
 # directory, and compares the two byte for byte.
 reproducible: package
-	tests/reproducible_test.sh . $(PACKAGES)
+	tests/packaging/reproducible_test.sh . $(PACKAGES)
 
 # clang-format and clang-tidy, clean or failing.
 lint: linux windows

@@ -4,8 +4,7 @@ option(DUEDATE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 if(DUEDATE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  set(DUEDATE_SANITIZER_ENVIRONMENT
-      "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
-      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  # The runtimes' options and suppressions, built into every program.
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  link_libraries(sanitizer_defaults)
 endif()

@@ -6,8 +6,8 @@
 set -u
 program=$1
 stripped=${2:-}
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 
 if readelf -hW "$program" | grep -qE 'Type:[[:space:]]+DYN' && readelf -dW "$program" | grep -qE 'FLAGS_1.*PIE'; then
     ok "position-independent executable"

@@ -4,8 +4,8 @@
 # and nothing on standard output each time, within 30 s of the close.
 # Usage: program_test.sh RUN_COMMAND... :: CLOSE_COMMAND...
 set -u
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 run=()
 while [ "$1" != "::" ]; do run+=("$1"); shift; done
 shift

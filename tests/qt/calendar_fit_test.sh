@@ -6,8 +6,8 @@ set -u
 check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 
 fonts=(
     "AR PL UMing:/usr/share/fonts/truetype/arphic/uming.ttc"

@@ -1,4 +1,4 @@
-#include "tests/expected_line.hpp"
+#include "tests/shared/expected_line.hpp"
 #include "ui/legible_colour.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/qt_translations.hpp"

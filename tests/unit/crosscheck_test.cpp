@@ -1,5 +1,5 @@
 #include "duedate/due_date.hpp"
-#include "tests/expected_line.hpp"
+#include "tests/shared/expected_line.hpp"
 #include "ui/qt/year_month_day.hpp"
 
 #include <gtest/gtest.h>

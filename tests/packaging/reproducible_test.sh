@@ -7,8 +7,8 @@ set -euo pipefail
 source_dir=$(realpath "$1")
 packages=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-# shellcheck source=checks.sh
-source "$here/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$here/../shared/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/duedate-rebuild.XXXXXX")
 trap 'rm -rf "$work"' EXIT

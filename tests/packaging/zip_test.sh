@@ -6,9 +6,9 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# shellcheck source=checks.sh
-source "$here/checks.sh"
-"$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
+# shellcheck source=../shared/checks.sh
+source "$here/../shared/checks.sh"
+"$here/../../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
 zips=("$out"/*.zip)
 zip=${zips[0]}
 [ -f "$zip" ] || { fail "cpack made no .zip"; exit 1; }

@@ -8,11 +8,11 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# shellcheck source=checks.sh
-source "$here/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$here/../shared/checks.sh"
 id=net.yuchanqi.calculator
 
-"$here/../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
+"$here/../../packaging/pack.sh" "$build" "$out" >/dev/null || { fail "cpack"; exit 1; }
 debs=("$out"/*.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || { fail "cpack made no .deb"; exit 1; }

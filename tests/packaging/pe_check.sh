@@ -8,8 +8,8 @@ set -u
 objdump=$1
 exe=$2
 headers=$("$objdump" -p "$exe")
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 
 "$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
 grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"

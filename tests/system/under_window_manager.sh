@@ -4,8 +4,8 @@
 # Usage: under_window_manager.sh COMMAND...
 set -u
 command -v openbox >/dev/null || { echo "FAIL: openbox is not installed"; echo "0 passed, 1 failed"; exit 1; }
-# shellcheck source=../packaging/start-xvfb.sh
-source "$(dirname "$0")/../packaging/start-xvfb.sh"
+# shellcheck source=../../packaging/start-xvfb.sh
+source "$(dirname "$0")/../../packaging/start-xvfb.sh"
 manager=
 trap 'kill "$manager" "$xvfb" 2>/dev/null' EXIT
 start_xvfb 1280x1024

@@ -6,8 +6,8 @@
 set -u
 program=$1
 app_id=$2
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 if ! command -v sway >/dev/null || ! command -v swaymsg >/dev/null; then
     fail "sway is not installed"
     finish

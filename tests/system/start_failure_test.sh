@@ -5,8 +5,8 @@
 # Usage: start_failure_test.sh PROGRAM
 set -u
 program=$1
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,7 +1,7 @@
 // 10,000 picks with the mouse and the keyboard on month pages all over the
 // calendar's range, reached with the calendar's own navigation; after each,
 // the label must show the line for the date the calendar has selected.
-#include "tests/expected_line.hpp"
+#include "tests/shared/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
 
 #include <QCalendarWidget>

@@ -6,8 +6,8 @@ set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-# shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=../shared/checks.sh
+source "$(dirname "$0")/../shared/checks.sh"
 id=net.yuchanqi.calculator
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { fail "cmake --install"; exit 1; }

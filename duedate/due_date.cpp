@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace duedate {
 
@@ -28,30 +29,40 @@ long long WeeksBetween(year_month_day picked, year_month_day today) {
     return (sys_days{today} - sys_days{picked}).count() / 7;
 }
 
-// Appends a number's decimal digits. std::to_chars never consults the
-// locale, so the digits are plain ASCII whatever the process locale says.
-void AppendNumber(std::string& text, long long number) {
-    std::array<char, 20> digits{}; // a long long has at most 19 digits and a sign
-    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
-}
+// The line is put together in a buffer on the stack and copied out once.
+class LineBuilder {
+public:
+    // Never past the buffer's end, though what the line holds never comes near it.
+    void Append(std::string_view text) {
+        end_ += text.copy(end_, static_cast<std::size_t>(buffer_.data() + buffer_.size() - end_));
+    }
+    // std::to_chars never consults the locale, so the digits are plain ASCII
+    // whatever the process locale says.
+    void Append(long long number) { end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), number).ptr; }
+    [[nodiscard]] std::string Text() const { return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())}; }
+
+private:
+    // The texts take 40 bytes; the four numbers at most 20 digits each.
+    std::array<char, 128> buffer_{};
+    char* end_ = buffer_.data();
+};
 
 } // namespace
 
 std::string BuildResultText(year_month_day picked, year_month_day today) {
     const year_month_day due = DueDate(picked);
 
-    std::string line;
-    line.reserve(64); // the texts take 40 bytes, the numbers a few digits each
-    line += "预产期为： ";
-    AppendNumber(line, static_cast<int>(due.year()));
-    line += '-';
-    AppendNumber(line, static_cast<unsigned>(due.month()));
-    line += '-';
-    AppendNumber(line, static_cast<unsigned>(due.day()));
-    line += "       现在是第";
-    AppendNumber(line, WeeksBetween(picked, today));
-    line += "周";
-    return line;
+    LineBuilder line;
+    line.Append("预产期为： ");
+    line.Append(static_cast<int>(due.year()));
+    line.Append("-");
+    line.Append(static_cast<unsigned>(due.month()));
+    line.Append("-");
+    line.Append(static_cast<unsigned>(due.day()));
+    line.Append("       现在是第");
+    line.Append(WeeksBetween(picked, today));
+    line.Append("周");
+    return line.Text();
 }
 
 } // namespace duedate

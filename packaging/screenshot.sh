@@ -14,7 +14,6 @@ for tool in Xvfb import xdotool; do
 done
 
 # shellcheck source=start-xvfb.sh
-
 source "$(dirname "$0")/start-xvfb.sh"
 app=
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT

@@ -10,68 +10,16 @@ import datetime
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
+from at_spi import application, check, click, find, finish, pump, walk
 from expected_line import WEEKDAYS, expected_line, spoken_date
 
 PROGRAM = sys.argv[1]
 TITLE = "预产期计算器 "
 HINT = "显示预产期结果"
 QUESTION = "请选择末次月经日期"
-
-passed = failed = 0
-
-
-def check(condition, what):
-    global passed, failed
-    if condition:
-        passed += 1
-        print(f"ok: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what}")
-
-
-def pump(seconds, until=lambda: False):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline and not until():
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-    return until()
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name=None):
-    for node in walk(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
-            return node
-    return None
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "duedate-calculator" and app.childCount > 0:
-            return app
-    return None
-
-
-def click(node):
-    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
 
 
 def main():
@@ -84,8 +32,8 @@ def main():
     program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         app = None
-        if pump(20, lambda: find_application() is not None):
-            app = find_application()
+        if pump(20, lambda: application("duedate-calculator") is not None):
+            app = application("duedate-calculator")
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
@@ -132,5 +80,4 @@ def main():
 
 
 main()
-print(f"{passed} passed, {failed} failed")
-sys.exit(0 if failed == 0 else 1)
+sys.exit(finish())

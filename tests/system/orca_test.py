@@ -18,61 +18,11 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-from gi.repository import GLib
-
+from at_spi import application, check, click, find, finish, pump
 from expected_line import add_months, expected_line, spoken_date
 
 PROGRAM, LOCALE_DIR = sys.argv[1:3]
 HINT = "显示预产期结果"
-
-passed = failed = 0
-
-
-def check(condition, what):
-    global passed, failed
-    if condition:
-        passed += 1
-        print(f"ok: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what}")
-
-
-def pump(seconds, until):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline and not until():
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.05)
-    return until()
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application(name, with_window=True):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name and (app.childCount > 0 or not with_window):
-            return app
-    return None
-
-
-def find(root, role, name):
-    return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
-
-
-def click(node):
-    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
 
 
 def private_home():
@@ -211,5 +161,4 @@ def main():
 
 
 main()
-print(f"{passed} passed, {failed} failed")
-sys.exit(0 if failed == 0 else 1)
+sys.exit(finish())

@@ -275,17 +275,19 @@ bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonDblClick) {
         selection_moved_now_ = false;
     }
+    // The rest is the grid's, not its viewport's.
+    if (qobject_cast<QTableView*>(watched) == nullptr) {
+        return false;
+    }
     // Space on a day picks it, as Enter does; Qt's calendar ignores it.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
-        qobject_cast<QTableView*>(watched) != nullptr) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         OnPick(false);
         return true;
     }
     // The focus has come to the day grid (at start, back from the result line
     // or another window): once Qt has said so, the day and the line follow.
     // A click brings it with a pick, which says them anyway.
-    if (qobject_cast<QTableView*>(watched) != nullptr && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
         focus_announcement_.start();
     }
     return false;

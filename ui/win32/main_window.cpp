@@ -132,30 +132,26 @@ std::string_view WindowTextOf(const form::ControlSpec& design) {
 // holds, and with a small enough font (another face for 宋体 at a high DPI)
 // that is two side by side: then it is made as narrow as one month needs,
 // in the middle of its rectangle, where it draws that month anyway.
-void KeepToOneMonth(HWND calendar) {
+void KeepToOneMonth(HWND calendar, const form::Rect& placed) {
     SYSTEMTIME shown[2]{};
     RECT needed{};
     if (MonthCal_GetMonthRange(calendar, GMR_VISIBLE, shown) <= 1 || !MonthCal_GetMinReqRect(calendar, &needed)) {
         return;
     }
-    RECT rect{};
-    GetWindowRect(calendar, &rect);
-    MapWindowPoints(nullptr, GetParent(calendar), reinterpret_cast<POINT*>(&rect), 2);
-    const int width = needed.right - needed.left;
-    SetWindowPos(calendar, nullptr, rect.left + (rect.right - rect.left - width) / 2, rect.top, width,
-                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int one_month = needed.right - needed.left;
+    SetWindowPos(calendar, nullptr, placed.left + (placed.width - one_month) / 2, placed.top, one_month, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Places every control and makes its font for the window's DPI.
 void LayOut(窗口1& window) {
-    if (window.frame_painter) {
-        window.frame_painter->SetDpi(window.dpi);
-    }
+    window.frame_painter->SetDpi(window.dpi);
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
         const HWND control = window.controls[i];
-        SetWindowPos(control, nullptr, Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
-                     Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi),
+        const form::Rect placed{Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
+                                Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi)};
+        SetWindowPos(control, nullptr, placed.left, placed.top, placed.width, placed.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.font) {
             HFONT font = nullptr;
@@ -177,7 +173,7 @@ void LayOut(窗口1& window) {
             window.fonts[i] = font;
         }
         if (design.kind == form::ControlKind::MonthCalendar) {
-            KeepToOneMonth(control);
+            KeepToOneMonth(control, placed);
         }
     }
     RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -211,6 +207,7 @@ bool OnCreate(窗口1& window) {
     }
     window.failure = nullptr;
     window.result_line.emplace(window.Control(form::标签2));
+    window.frame_painter.emplace(window.Control(form::分组框1));
     window.dpi = DpiOf(window.window);
     LayOut(window);
     SizeToDesign(window);
@@ -223,11 +220,8 @@ bool OnCreate(窗口1& window) {
     window.shown_date = ToYearMonthDay(selected);
     window.focus = calendar;
 
-    const HWND frame = window.Control(form::分组框1);
-    window.frame_painter.emplace(frame);
-    window.frame_painter->SetDpi(window.dpi);
     // The frame only outlines the calendar: keep it beneath, never over it.
-    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window.Control(form::分组框1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
 

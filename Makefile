@@ -2,7 +2,6 @@
 
 LINUX_BUILD := build/linux
 PROGRAM := $(LINUX_BUILD)/app/duedate-calculator
-WINDOW_TOOL := $(LINUX_BUILD)/tests/system/x11_window
 SCREENSHOT := $(LINUX_BUILD)/screenshot.png
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 
@@ -17,7 +16,7 @@ PACKAGES := build/packages
 run: linux
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
 	@echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): showing the window on a virtual X display and saving a screenshot."
-	@packaging/screenshot.sh $(PROGRAM) $(WINDOW_TOOL) $(SCREENSHOT) --pick
+	@packaging/screenshot.sh $(PROGRAM) $(SCREENSHOT) --pick
 else
 	$(PROGRAM)
 endif
@@ -88,7 +87,7 @@ linux-sanitize: deps-linux
 
 # The README's pictures of the window, from the real programs.
 screenshot: linux windows
-	packaging/screenshot.sh $(PROGRAM) $(WINDOW_TOOL) docs/screenshot-linux.png --pick
+	packaging/screenshot.sh $(PROGRAM) docs/screenshot-linux.png --pick
 	$(XVFB_RUN) ctest --preset windows -R wine_screenshot
 	cp $(WINDOWS_BUILD)/screenshot-windows.png docs/screenshot-windows.png
 

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # Shows the program on a virtual X display, optionally picks a day with a real
 # mouse click, and saves a screenshot of its window.
-# Usage: screenshot.sh PROGRAM X11_WINDOW_TOOL OUTPUT.png [--pick]
+# Usage: screenshot.sh PROGRAM OUTPUT.png [--pick]
 set -euo pipefail
 program=$1
-window_tool=$2
-output=$3
-pick=${4:-}
-title='预产期计算器 '
+output=$2
+pick=${3:-}
 
 for tool in Xvfb import xdotool; do
     command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is not installed (make deps installs it)" >&2; exit 1; }
@@ -21,10 +19,16 @@ start_xvfb 800x600
 
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
-window=$("$window_tool" wait "$title" 20)
+# The program's own window, by its process, so that no copy of its title is
+# needed here.
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1) || {
+    echo "screenshot.sh: $program showed no window within 20 s" >&2
+    exit 1
+}
 if [ "$pick" = "--pick" ]; then
-    # A day in the middle of the calendar's grid.
-    xdotool mousemove --window "$window" 150 128 click 1
+    # The window's centre lies in the calendar's grid of days.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 fi
 sleep 0.5
 mkdir -p "$(dirname "$output")"

@@ -23,7 +23,8 @@ constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
 // Clipping the children: the window's repaints never erase under them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-// What one window owns besides its child windows: the fonts made for them.
+// What one window owns besides its child windows: their fonts, the frame's
+// painter, the label's live region and what the handlers remember.
 struct 窗口1 {
     窗口1(HWND hwnd, CreationFailure* creation_failure) : window(hwnd), failure(creation_failure) {}
     窗口1(const 窗口1&) = delete;
@@ -45,6 +46,11 @@ struct 窗口1 {
     // The date whose line the label shows, or before the first pick the
     // start-up selection: a notification for it is no pick.
     std::chrono::year_month_day shown_date{};
+    // The input whose move of the selection the line last followed: the
+    // message's time, and whether it was a press on a day, whose release
+    // picks the same day again.
+    DWORD moved_at = 0;
+    bool moved_by_press = false;
     // The control that had the focus when the window was last deactivated.
     HWND focus = nullptr;
     // The label, which screen readers read out when its line changes.
@@ -235,18 +241,48 @@ LRESULT OnDpiChanged(窗口1& window, WPARAM wparam, const RECT& suggested) {
     return 0;
 }
 
+// Whether the message being handled comes while the left button is held on
+// one of the calendar's days.
+bool PressedOnDay(HWND calendar) {
+    if (GetKeyState(VK_LBUTTON) >= 0) {
+        return false;
+    }
+    const DWORD position = GetMessagePos();
+    MCHITTESTINFO hit{};
+    hit.cbSize = MCHITTESTINFO_V1_SIZE;
+    hit.pt = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    ScreenToClient(calendar, &hit.pt);
+    MonthCal_HitTest(calendar, &hit);
+    return (hit.uHit & ~static_cast<UINT>(MCHT_NEXT | MCHT_PREV)) == MCHT_CALENDARDATE;
+}
+
+// A pick is one update of the line. A click on a new day moves the selection
+// (MCN_SELCHANGE) and then picks it (MCN_SELECT), both on release, or the
+// move on the press: the pick adds nothing to the move. MCN_SELECT alone is a
+// pick, even of the day already selected. MCN_SELCHANGE also comes from the
+// control's own today timer with nothing changed: it counts only when the
+// selection moved (a paging arrow moves it too).
 LRESULT OnNotify(窗口1& window, const NMHDR& header) {
-    if (header.hwndFrom != window.Control(form::月历1)) {
+    const HWND calendar = window.Control(form::月历1);
+    if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
         return 0;
     }
-    // MCN_SELECT is a pick, even of the day already selected. MCN_SELCHANGE
-    // also comes from the control's own today timer with nothing changed: it
-    // counts only when the selection moved (a paging arrow moves it too).
-    if (header.code == MCN_SELECT ||
-        (header.code == MCN_SELCHANGE &&
-         ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart) != window.shown_date)) {
+    const std::chrono::year_month_day selected =
+        ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart);
+    if (header.code == MCN_SELCHANGE) {
+        if (selected != window.shown_date) {
+            OnCalendarDateChanged(window);
+            window.moved_at = static_cast<DWORD>(GetMessageTime());
+            window.moved_by_press = PressedOnDay(calendar);
+        }
+        return 0;
+    }
+    const bool same_input = window.moved_by_press || static_cast<DWORD>(GetMessageTime()) == window.moved_at;
+    if (selected != window.shown_date || !same_input) {
         OnCalendarDateChanged(window);
     }
+    window.moved_by_press = false;
+    window.moved_at = 0;
     return 0;
 }
 

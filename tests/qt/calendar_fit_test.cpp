@@ -1,9 +1,11 @@
 // The calendar is whole in every Qt style installed: the weekday header and
 // all six week rows lie inside the day view, no column is cut, each cell is
 // tall enough for its text, and the picked day in the sixth row stays in
-// view. The window and the calendar keep their designed sizes. The font and
-// the DPI are the environment's (FONTCONFIG_FILE, QT_FONT_DPI): the test
-// runs once for each.
+// view. The window and the calendar keep their designed sizes, and the days
+// their designed size where it fits. Each style is checked in a window made
+// in it, and again when a window made in another switches to it while open.
+// The font and the DPI are the environment's (FONTCONFIG_FILE, QT_FONT_DPI):
+// the test runs once for each.
 #include "ui/qt/main_window.hpp"
 
 #include <QApplication>
@@ -29,14 +31,8 @@ QString Describe(const QRect& rect) {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-void CheckStyle(const QString& style) {
-    QApplication::setStyle(style);
-    qtui::窗口1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        Check(false, style + QStringLiteral(": window shown"));
-        return;
-    }
+// The calendar of a window on screen, checked in the style it now has.
+void CheckCalendar(qtui::窗口1& window, const QString& how) {
     QCalendarWidget* calendar = window.月历1;
     // A day in the sixth week row: January 2027 starts on a Friday.
     calendar->setSelectedDate(QDate(2027, 1, 31));
@@ -44,7 +40,7 @@ void CheckStyle(const QString& style) {
 
     const QString font = QFontInfo(calendar->font()).family();
     auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    const QString where = QStringLiteral("%1, %2, days in %3 px: ").arg(style, font).arg(view->font().pixelSize());
+    const QString where = QStringLiteral("%1, %2, days in %3 px: ").arg(how, font).arg(view->font().pixelSize());
     // The design's numbers: the calendar at 16, 40, 268 x 144 in a 299 x 247 window.
     Check(calendar->geometry() == QRect(16, 40, 268, 144) && window.size() == QSize(299, 247),
           where + QStringLiteral("designed sizes, calendar ") + Describe(calendar->geometry()));
@@ -68,14 +64,44 @@ void CheckStyle(const QString& style) {
     const QRect selected = view->visualRect(view->currentIndex());
     Check(viewport.contains(selected) && view->currentIndex().data().toString() == QStringLiteral("31"),
           where + QStringLiteral("the 31st in the sixth row is in view at ") + Describe(selected));
+
+    // The design's 12 px wherever seven rows and columns of it fit the
+    // cells' space; smaller only where they do not.
+    QFont design = calendar->font();
+    design.setPixelSize(12);
+    const QFontMetrics metrics(design);
+    const bool design_fits = metrics.height() * 7 <= viewport.height() &&
+                             (metrics.horizontalAdvance(QStringLiteral("30")) + 2) * 7 <= viewport.width();
+    const int drawn = view->model()->index(3, 3).data(Qt::FontRole).value<QFont>().pixelSize();
+    Check(design_fits ? drawn == 12 : drawn < 12,
+          where + QStringLiteral("the days drawn in %1 px; the design's 12 px fit: %2").arg(drawn).arg(design_fits));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    for (const QString& style : QStyleFactory::keys()) {
-        CheckStyle(style);
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString& style : styles) {
+        QApplication::setStyle(style);
+        qtui::窗口1 window;
+        window.show();
+        if (QTest::qWaitForWindowExposed(&window)) {
+            CheckCalendar(window, style);
+        } else {
+            Check(false, style + QStringLiteral(": window shown"));
+        }
+    }
+    // A desktop whose theme changes while the window is open.
+    QApplication::setStyle(styles.value(0));
+    qtui::窗口1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        Check(false, QStringLiteral("window shown"));
+    }
+    for (const QString& style : styles) {
+        QApplication::setStyle(style);
+        CheckCalendar(window, QStringLiteral("switched to %1 while open").arg(style));
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -262,10 +263,27 @@ private slots:
             QVERIFY(view->viewport()->rect().contains(cell));
             QVERIFY2(cell.height() >= text_height, qPrintable(QString::number(row)));
         }
+        // The days in the design's 12 px, which fit here (the fit test covers
+        // the faces and DPIs where they do not).
+        const QModelIndex day = view->model()->index(3, 3);
+        QCOMPARE(day.data(Qt::FontRole).value<QFont>().pixelSize(), 12);
+        QCOMPARE(view->font().pixelSize(), 12);
         // Chinese month names whatever the system locale.
         auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
         QVERIFY(month != nullptr);
         QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
+    }
+
+    // Seven columns, Sunday first, each headed by its one-character name; no
+    // week numbers.
+    void theHeaderNamesTheWeekFromSunday() {
+        const QAbstractItemModel* model = DayView(window_->月历1)->model();
+        QCOMPARE(model->columnCount(), 7);
+        QStringList header;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            header << model->index(0, column).data(Qt::DisplayRole).toString();
+        }
+        QCOMPARE(header, QStringList({"日", "一", "二", "三", "四", "五", "六"}));
     }
 
     void frameLiesBeneathTheCalendar() {
@@ -348,6 +366,41 @@ private slots:
         QTest::keyClick(view, Qt::Key_Left);
         QCOMPARE(window_->月历1->selectedDate(), today.addDays(6));
         QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+    }
+
+    // The weeks count to the local date, which far from Greenwich is often
+    // not UTC's (the tests run in zones twelve and fourteen hours away too):
+    // the day picked is one whose week differs between the two. Seven days
+    // back is week 1, but six from UTC's date when UTC is a day behind; six
+    // days back is week 0, but seven from UTC's when it is a day ahead.
+    void weeksCountToTheLocalDate() {
+        const QDate local = QDate::currentDate();
+        const bool utc_ahead = QDateTime::currentDateTimeUtc().date() > local;
+        QTableView* view = DayView(window_->月历1);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Up);
+        if (utc_ahead) {
+            QTest::keyClick(view, Qt::Key_Right);
+        }
+        const QDate picked = local.addDays(utc_ahead ? -6 : -7);
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(picked, local)));
+        QVERIFY(window_->标签2->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
+    }
+
+    // Left open over midnight, the window counts a pick's weeks to the new
+    // day. ctest runs this under a clock set to 2026-12-21 23:59:50 (Monday);
+    // under the real clock there is no midnight to pass.
+    void aPickAfterMidnightCountsToTheNewDay() {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
+            QSKIP("needs the clock set just before midnight on 2026-12-21");
+        }
+        QCalendarWidget* calendar = window_->月历1;
+        ClickCell(calendar, CellOf(calendar, 15));
+        QCOMPARE(window_->标签2->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
+        QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
+        ClickCell(calendar, CellOf(calendar, 15));
+        QCOMPARE(window_->标签2->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
     }
 
     // Tab reaches the line, which copies itself whole with Ctrl+C and shows a

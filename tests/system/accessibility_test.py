@@ -22,6 +22,11 @@ HINT = "显示预产期结果"
 QUESTION = "请选择末次月经日期"
 
 
+def cells(table):
+    children = (table.getChildAtIndex(i) for i in range(table.childCount))
+    return [child for child in children if child is not None and child.getRoleName() == "table cell"]
+
+
 def main():
     # What a screen reader does when it starts: it tells toolkits to expose
     # their accessible trees.
@@ -53,8 +58,12 @@ def main():
         check(not unnamed, f"no unnamed button or link: {unnamed}")
         # The day grid is the calendar's own table, inside the widget's table:
         # a row of weekday headers, then six weeks of days, each named by its
-        # whole date. The focused one is described by the line.
-        days = [n for n in walk(calendar) if n.getRoleName() == "table" and n.name == QUESTION][-1]
+        # whole date. The focused day is described by the line, and its table,
+        # which a screen reader names with it, by the question.
+        days = next((n for n in walk(calendar) if n.getRoleName() == "table" and cells(n)), None)
+        check(days is not None, "a table of days")
+        if days is None:
+            return
         headers = [n.name for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
         check(sorted(headers) == sorted(WEEKDAYS), f"weekday headers {headers}")
         today = datetime.date.today()
@@ -73,6 +82,8 @@ def main():
         described = [(n.name, n.description) for n in focused]
         check(described == [(spoken_date(picked), line)],
               f"the day clicked has the focus and is described by the line: {described}")
+        check(bool(focused) and days.name == QUESTION,
+              f"the table that holds the focused day is named by the question: {days.name!r}")
 
     finally:
         program.terminate()

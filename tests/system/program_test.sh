@@ -16,10 +16,26 @@ check() {
     out=$(mktemp)
     "${run[@]}" "$@" >"$out" 2>/dev/null &
     local pid=$!
-    if ! "${close[@]}"; then
+    # The closer gives up as soon as the program has ended, or shows a window
+    # with another title, where it can tell; otherwise it is stopped here
+    # once the program has ended.
+    PROGRAM_PID=$pid "${close[@]}" &
+    local closer=$!
+    while kill -0 "$closer" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+    done
+    if kill -0 "$closer" 2>/dev/null; then
+        sleep 1
+        kill "$closer" 2>/dev/null
+    fi
+    if ! wait "$closer"; then
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
         fail "no window with arguments: $*"
+        # Every other start would wait as long in vain.
+        rm -f "$out"
+        finish
+        exit 1
     else
         local waited=0
         while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 300 ]; do

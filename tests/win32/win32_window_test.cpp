@@ -149,6 +149,56 @@ int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0) {
     return count;
 }
 
+// The label's longest usual line: a far-off due date and a negative
+// two-digit week.
+constexpr wchar_t kLongLine[] = L"预产期为： 2027-10-31       现在是第-12周";
+
+// Whether that line fits the label (283 x 22 at 96 dpi) in the designed font,
+// bold 12 px 宋体, at `dpi`, in the face this prefix gives 宋体.
+bool DesignedLabelFontFits(int dpi) {
+    const HFONT font = CreateFontW(-Scaled(12, dpi), 0, 0, 0, 700, FALSE, FALSE, FALSE, 134, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, kLongLine, static_cast<int>(wcslen(kLongLine)), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return size.cx <= Scaled(283, dpi) && size.cy <= Scaled(22, dpi);
+}
+
+// A control's client area as shown on screen, or as it paints itself into
+// a bitmap filled beforehand with magenta, which only an opaque background
+// covers.
+std::vector<COLORREF> Pixels(HWND control, bool printed) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(control);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    if (printed) {
+        const HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+        FillRect(dc, &client, magenta);
+        DeleteObject(magenta);
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    } else {
+        BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    }
+    std::vector<COLORREF> pixels;
+    for (LONG y = 0; y < client.bottom; ++y) {
+        for (LONG x = 0; x < client.right; ++x) {
+            pixels.push_back(GetPixel(dc, x, y));
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(control, screen);
+    return pixels;
+}
+
 struct ControlCase {
     const wchar_t* class_name;
     RECT rect; // left, top, right, bottom at 96 dpi
@@ -187,8 +237,7 @@ protected:
     [[nodiscard]] HWND Calendar() const { return Child(L"SysMonthCal32"); }
 
     // The controls where the design puts them, at `dpi`, with their texts and
-    // fonts. The label's font may be a little smaller where the usual line
-    // would not fit otherwise (NothingClips checks that it does).
+    // fonts.
     void ExpectControlsAsDesigned(int dpi) const {
         const ControlCase cases[] = {
             {L"SysLink", {-16, 223, 304, 247}, L"", 0, 0},
@@ -228,13 +277,14 @@ protected:
                 LOGFONTW logfont{};
                 ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
                 EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
-                // The label may lose a pixel or two where a usual line would
-                // not fit; where another face stands for 宋体, the calendar
-                // whatever the whole month needs (NothingClips and
-                // TheWholeMonthIsInsideTheCalendar check that it fits).
-                const int slack = ClassName(control) == L"Static"                            ? Scaled(2, dpi)
-                                  : ClassName(control) == L"SysMonthCal32" && !SongIsUMing() ? Scaled(12, dpi) - 1
-                                                                                             : 0;
+                // The label may lose a pixel or two, but only where a usual
+                // line would not fit in the designed font; where another face
+                // stands for 宋体, the calendar whatever the whole month needs
+                // (NothingClips and TheWholeMonthIsInsideTheCalendar check
+                // that it fits).
+                const int slack = ClassName(control) == L"Static" && !DesignedLabelFontFits(dpi) ? Scaled(2, dpi)
+                                  : ClassName(control) == L"SysMonthCal32" && !SongIsUMing()     ? Scaled(12, dpi) - 1
+                                                                                                 : 0;
                 EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
                 EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
                 EXPECT_EQ(logfont.lfWeight, c.weight);
@@ -264,8 +314,20 @@ TEST_F(Win32Window, WindowAsDesigned) {
     GetWindowRect(window_, &outer);
     EXPECT_EQ(outer.left, 50);
     EXPECT_EQ(outer.top, 50);
-    const LONG_PTR clip_children = WS_CLIPCHILDREN;
-    EXPECT_EQ(GetWindowLongPtrW(window_, GWL_STYLE) & clip_children, clip_children);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const LONG_PTR wanted = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    EXPECT_EQ(style & wanted, wanted);
+    // A fixed size: no maximise box, no sizing border. A double-click on the
+    // caption leaves the window as it is, and the border is no handle.
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    SendMessageW(window_, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(outer.left + 40, outer.top + 5));
+    Pump();
+    RECT after{};
+    GetWindowRect(window_, &after);
+    EXPECT_FALSE(IsZoomed(window_));
+    EXPECT_TRUE(EqualRect(&after, &outer));
+    EXPECT_EQ(SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(outer.right - 1, (outer.top + outer.bottom) / 2)),
+              HTBORDER);
 
     // Each icon made at the size Windows shows it at, not stretched.
     const auto icon_width = [](ULONG_PTR icon) {
@@ -319,28 +381,74 @@ TEST(Win32Resources, IconHoldsEveryFrameWindowsShows) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(png) + 1, 3), "PNG");
 }
 
-// A value of the version resource's Simplified Chinese, UTF-16 table.
-std::wstring VersionValue(const wchar_t* name) {
-    const HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(16), MAKEINTRESOURCEW(1), kSimplifiedChinese);
-    if (found == nullptr) {
-        return L"(no version resource tagged Simplified Chinese)";
+// The program's .exe, as Explorer reads it.
+std::wstring ProgramPath() {
+    const char* path = std::getenv("PROGRAM");
+    return path != nullptr ? win32ui::Widen(path) : L"";
+}
+
+// The program's version resource, as Explorer's properties and Task Manager
+// read it.
+std::vector<BYTE> VersionInfo() {
+    const std::wstring path = ProgramPath();
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+    std::vector<BYTE> info(size);
+    if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, info.data())) {
+        info.clear();
     }
-    // VerQueryValue wants a writable copy.
-    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
-    std::vector<BYTE> copy(data, data + SizeofResource(nullptr, found));
+    return info;
+}
+
+// A value of its Simplified Chinese, UTF-16 table.
+std::wstring VersionValue(std::vector<BYTE>& info, const wchar_t* name) {
     void* value = nullptr;
     UINT length = 0;
     const std::wstring path = std::wstring(L"\\StringFileInfo\\080404b0\\") + name;
-    if (!VerQueryValueW(copy.data(), path.c_str(), &value, &length) || length == 0) {
+    if (info.empty() || !VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) {
         return L"(none)";
     }
     return static_cast<const wchar_t*>(value);
 }
 
-TEST(Win32Resources, VersionNamesTheProgramItsMakersAndItsCopyright) {
-    EXPECT_TRUE(VersionValue(L"ProductName") == L"预产期计算器");
-    EXPECT_TRUE(VersionValue(L"CompanyName") == L"预产期计算器开发者");
-    EXPECT_EQ(VersionValue(L"LegalCopyright").rfind(L"Copyright © 2026 ", 0), 0u);
+TEST(Win32Resources, VersionSaysWhatWindowsShows) {
+    std::vector<BYTE> info = VersionInfo();
+    ASSERT_FALSE(info.empty()) << "no version resource in PROGRAM";
+    const std::pair<const wchar_t*, const wchar_t*> values[] = {
+        {L"FileDescription", L"预产期计算器"},    {L"FileVersion", L"1.0.0"},
+        {L"InternalName", L"duedate-calculator"}, {L"OriginalFilename", L"duedate-calculator.exe"},
+        {L"ProductName", L"预产期计算器"},        {L"ProductVersion", L"1.0.0"},
+        {L"CompanyName", L"预产期计算器开发者"},
+    };
+    for (const auto& [name, expected] : values) {
+        EXPECT_TRUE(VersionValue(info, name) == expected) << "value " << std::string(name, name + wcslen(name));
+    }
+    EXPECT_EQ(VersionValue(info, L"LegalCopyright").rfind(L"Copyright © 2026 ", 0), 0u);
+    // The numbers Explorer shows as 文件版本 and 产品版本.
+    void* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &fixed, &length));
+    const auto& numbers = *static_cast<const VS_FIXEDFILEINFO*>(fixed);
+    EXPECT_EQ(std::tuple(numbers.dwFileVersionMS, numbers.dwFileVersionLS), std::tuple(0x10000ul, 0ul));
+    EXPECT_EQ(std::tuple(numbers.dwProductVersionMS, numbers.dwProductVersionLS), std::tuple(0x10000ul, 0ul));
+}
+
+// The manifest Windows reads from the .exe before the program runs: Common
+// Controls 6 (the themed controls and SysLink), per-monitor DPI awareness,
+// no elevation.
+TEST(Win32Resources, ManifestAsksForCommonControls6AndPerMonitorDpi) {
+    const HMODULE program =
+        LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr) << "cannot read PROGRAM";
+    const HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr) << "no manifest";
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, found))),
+                               SizeofResource(program, found));
+    FreeLibrary(program);
+    for (const char* wanted : {R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")", ">true/pm</dpiAware>",
+                               ">PerMonitorV2, PerMonitor</dpiAwareness>", R"(level="asInvoker")",
+                               "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+        EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+    }
 }
 
 TEST_F(Win32Window, ControlsAsDesigned) {
@@ -377,7 +485,7 @@ TEST_F(Win32Window, NothingClips) {
     // line and the frame's caption.
     RECT label{};
     GetClientRect(Label(), &label);
-    const SIZE line = TextExtent(Label(), L"预产期为： 2027-10-31       现在是第-12周");
+    const SIZE line = TextExtent(Label(), kLongLine);
     EXPECT_LE(line.cx, label.right);
     EXPECT_LE(line.cy, label.bottom);
     RECT frame{};
@@ -420,6 +528,9 @@ TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
             EXPECT_EQ(picked.wDay, pick.day);
             EXPECT_TRUE(win32ui::WindowText(Label()) == pick.line);
         }
+        // After three picks the label shows the last line alone, as it
+        // paints it afresh: no earlier line shows through.
+        EXPECT_TRUE(Pixels(Label(), false) == Pixels(Label(), true));
         POINT next{};
         ASSERT_TRUE(FindHit(calendar, MCHT_TITLEBTNNEXT, next));
         Click(calendar, next);
@@ -639,6 +750,116 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     EXPECT_EQ(win_events, once);
     UnhookWinEvent(hook);
     CoUninitialize();
+}
+
+// Wine cannot switch High Contrast on (SPI_SETHIGHCONTRAST fails there), so
+// the test answers the window's question itself: its call to
+// SystemParametersInfoW, through this program's import table, gets a High
+// Contrast that the test switches.
+bool high_contrast_answer = false;
+decltype(&SystemParametersInfoW) system_parameters_info = nullptr;
+
+BOOL WINAPI AnswerHighContrast(UINT action, UINT parameter, void* data, UINT flags) {
+    if (action != SPI_GETHIGHCONTRAST) {
+        return system_parameters_info(action, parameter, data, flags);
+    }
+    static_cast<HIGHCONTRASTW*>(data)->dwFlags = HCF_AVAILABLE | (high_contrast_answer ? HCF_HIGHCONTRASTON : 0);
+    return TRUE;
+}
+
+// The import table's entry for a function of user32, written over with
+// `replacement`; returns the function it held, or null.
+void* ReplaceUser32Import(const char* function, void* replacement) {
+    auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* const nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* dll = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); dll->Name != 0;
+         ++dll) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), "user32.dll") != 0) {
+            continue;
+        }
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + dll->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + dll->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
+                continue;
+            }
+            const auto* name = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (lstrcmpA(reinterpret_cast<const char*>(name->Name), function) == 0) {
+                DWORD protection = 0;
+                VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), PAGE_READWRITE, &protection);
+                void* const held = reinterpret_cast<void*>(slots->u1.Function);
+                slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+                VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), protection, &protection);
+                return held;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Counts the system colour changes a window is told of.
+LRESULT CALLBACK CountColourChanges(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                                    DWORD_PTR count) {
+    if (message == WM_SYSCOLORCHANGE) {
+        ++*reinterpret_cast<int*>(count);
+    }
+    return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+// High Contrast switched on while the window is open: the captions are drawn
+// in the system's text colour, and back in the design's when it is off; the
+// calendar hears of the system's colour changes too.
+TEST_F(Win32Window, HighContrastFollowsTheSystem) {
+    system_parameters_info = reinterpret_cast<decltype(&SystemParametersInfoW)>(
+        ReplaceUser32Import("SystemParametersInfoW", reinterpret_cast<void*>(&AnswerHighContrast)));
+    ASSERT_NE(system_parameters_info, nullptr);
+    const HWND frame = Child(L"Button");
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "High Contrast on" : "High Contrast off");
+        high_contrast_answer = on;
+        SendMessageW(window_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+        Pump();
+        EXPECT_EQ(CountPixelsOfHue(Label(), true, Scaled(22)) > 20, !on);
+        EXPECT_EQ(CountPixelsOfHue(frame, false, Scaled(24)) > 20, !on);
+    }
+    ReplaceUser32Import("SystemParametersInfoW", reinterpret_cast<void*>(system_parameters_info));
+
+    int told = 0;
+    SetWindowSubclass(Calendar(), CountColourChanges, 1, reinterpret_cast<DWORD_PTR>(&told));
+    SendMessageW(window_, WM_SYSCOLORCHANGE, 0, 0);
+    RemoveWindowSubclass(Calendar(), CountColourChanges, 1);
+    EXPECT_EQ(told, 1);
+}
+
+// The weeks count to the local date, which far from Greenwich is often not
+// UTC's (the tests run in zones twelve and fourteen hours away too): the day
+// picked is one whose week differs between the two. Seven days back is week
+// 1, but six from UTC's date when UTC is a day behind; six days back is week
+// 0, but seven from UTC's when it is a day ahead.
+TEST_F(Win32Window, WeeksCountToTheLocalDate) {
+    using namespace std::chrono;
+    SYSTEMTIME local{};
+    SYSTEMTIME utc{};
+    GetLocalTime(&local);
+    GetSystemTime(&utc);
+    const auto day = [](const SYSTEMTIME& time) { return sys_days{year{time.wYear} / time.wMonth / time.wDay}; };
+    const bool utc_ahead = day(utc) > day(local);
+    const year_month_day picked{day(local) - days{utc_ahead ? 6 : 7}};
+    SYSTEMTIME date = Date(static_cast<WORD>(static_cast<int>(picked.year())),
+                           static_cast<WORD>(static_cast<unsigned>(picked.month())),
+                           static_cast<WORD>(static_cast<unsigned>(picked.day())));
+    ASSERT_TRUE(MonthCal_SetCurSel(Calendar(), &date));
+    Pump();
+    POINT at{};
+    ASSERT_TRUE(FindDay(Calendar(), date.wMonth, date.wDay, at));
+    Click(Calendar(), at);
+    const std::wstring line = win32ui::WindowText(Label());
+    const std::wstring week = utc_ahead ? L"现在是第0周" : L"现在是第1周";
+    EXPECT_TRUE(line.size() > week.size() && line.compare(line.size() - week.size(), week.size(), week) == 0)
+        << "local " << local.wYear << "-" << local.wMonth << "-" << local.wDay << ", UTC " << utc.wYear << "-"
+        << utc.wMonth << "-" << utc.wDay;
 }
 
 TEST(Win32Colours, HighContrastTakesTheSystemsTextColour) {

@@ -15,7 +15,17 @@ export LOCPATH=$locale_dir:/usr/lib/locale LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^预产期计算器 $' | head -n 1)
+# The program's window (Wine marks it with the process), within a minute but
+# no longer than the program runs, and titled as designed.
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "wine_screenshot.sh: the program ended before its window showed" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "wine_screenshot.sh: no window within a minute" >&2; exit 1; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = '预产期计算器 ' ] || { echo "wine_screenshot.sh: the window is titled '$title'" >&2; exit 1; }
 sleep 1
 # Wine draws the window's frame itself, with no window manager: the client
 # area (299 x 247 at 96 dpi) lies within equal side and bottom borders, below

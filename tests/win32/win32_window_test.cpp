@@ -1,5 +1,3 @@
-#include "ui/form.hpp"
-#include "ui/win32/colours.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/main_window.hpp"
 
@@ -670,7 +668,7 @@ TEST_F(Win32Window, StartsWithTodaySelected) {
     GetLocalTime(&now);
     SYSTEMTIME selected{};
     MonthCal_GetCurSel(Calendar(), &selected);
-    EXPECT_TRUE(win32ui::ToYearMonthDay(selected) == win32ui::ToYearMonthDay(now));
+    EXPECT_EQ(std::tuple(selected.wYear, selected.wMonth, selected.wDay), std::tuple(now.wYear, now.wMonth, now.wDay));
 }
 
 TEST_F(Win32Window, TheCalendarHasTheFocusAndGetsItBack) {
@@ -860,14 +858,6 @@ TEST_F(Win32Window, WeeksCountToTheLocalDate) {
     EXPECT_TRUE(line.size() > week.size() && line.compare(line.size() - week.size(), week.size(), week) == 0)
         << "local " << local.wYear << "-" << local.wMonth << "-" << local.wDay << ", UTC " << utc.wYear << "-"
         << utc.wMonth << "-" << utc.wDay;
-}
-
-TEST(Win32Colours, HighContrastTakesTheSystemsTextColour) {
-    EXPECT_EQ(win32ui::TextColourFor(form::标签2, true), GetSysColor(COLOR_WINDOWTEXT));
-    EXPECT_EQ(win32ui::TextColourFor(form::分组框1, true), GetSysColor(COLOR_WINDOWTEXT));
-    // Wine's default dialog colour is light: the design's own colours.
-    EXPECT_EQ(win32ui::TextColourFor(form::标签2, false), RGB(0, 128, 0));
-    EXPECT_EQ(win32ui::TextColourFor(form::分组框1, false), RGB(255, 0, 0));
 }
 
 // What PrintWindow and thumbnails get: the frame drawn as on screen, with

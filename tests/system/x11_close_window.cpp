@@ -7,7 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <signal.h>
+#include <csignal>
 
 #include <charconv>
 #include <chrono>

@@ -317,7 +317,8 @@ TEST_F(Win32Window, WindowAsDesigned) {
     EXPECT_EQ(style & wanted, wanted);
     // A fixed size: no maximise box, no sizing border. A double-click on the
     // caption leaves the window as it is, and the border is no handle.
-    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    const LONG_PTR resizing = WS_MAXIMIZEBOX | WS_THICKFRAME;
+    EXPECT_EQ(style & resizing, 0);
     SendMessageW(window_, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(outer.left + 40, outer.top + 5));
     Pump();
     RECT after{};
@@ -426,8 +427,8 @@ TEST(Win32Resources, VersionSaysWhatWindowsShows) {
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &fixed, &length));
     const auto& numbers = *static_cast<const VS_FIXEDFILEINFO*>(fixed);
-    EXPECT_EQ(std::tuple(numbers.dwFileVersionMS, numbers.dwFileVersionLS), std::tuple(0x10000ul, 0ul));
-    EXPECT_EQ(std::tuple(numbers.dwProductVersionMS, numbers.dwProductVersionLS), std::tuple(0x10000ul, 0ul));
+    EXPECT_EQ(std::tuple(numbers.dwFileVersionMS, numbers.dwFileVersionLS), std::tuple(0x10000UL, 0UL));
+    EXPECT_EQ(std::tuple(numbers.dwProductVersionMS, numbers.dwProductVersionLS), std::tuple(0x10000UL, 0UL));
 }
 
 // The manifest Windows reads from the .exe before the program runs: Common
@@ -772,8 +773,8 @@ void* ReplaceUser32Import(const char* function, void* replacement) {
     const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* const nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* dll = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); dll->Name != 0;
-         ++dll) {
+    for (const auto* dll = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         dll->Name != 0; ++dll) {
         if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), "user32.dll") != 0) {
             continue;
         }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,39 +21,36 @@
 
 namespace {
 
-std::string NetWmName(Display* display, Window window) {
-    const Atom net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
+// A window's property as Xlib hands it over (32-bit items as longs), or
+// nothing where the window has none of that type.
+std::string Property(Display* display, Window window, const char* name, Atom type, long items) {
+    Atom actual_type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, net_wm_name, 0, 1024, False, utf8, &type, &format, &count, &remaining,
-                           &data) != Success ||
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, items, False, type, &actual_type,
+                           &format, &count, &remaining, &data) != Success ||
         data == nullptr) {
         return {};
     }
-    std::string name(reinterpret_cast<const char*>(data), count);
+    const std::size_t item_size = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    std::string bytes(reinterpret_cast<const char*>(data), count * item_size);
     XFree(data);
-    return name;
+    return bytes;
+}
+
+std::string NetWmName(Display* display, Window window) {
+    return Property(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 1024);
 }
 
 // The process a client window says it belongs to, or 0.
 long NetWmPid(Display* display, Window window) {
-    const Atom net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) != Success ||
-        data == nullptr) {
-        return 0;
+    const std::string bytes = Property(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    long pid = 0;
+    if (bytes.size() == sizeof(pid)) {
+        std::memcpy(&pid, bytes.data(), sizeof(pid));
     }
-    const long pid = count == 1 ? *reinterpret_cast<const long*>(data) : 0;
-    XFree(data);
     return pid;
 }
 

@@ -25,6 +25,8 @@ int failed = 0;
 void Check(bool condition, const QString& what) {
     std::printf("%s: %s\n", condition ? "ok" : "FAIL", qPrintable(what));
     (condition ? passed : failed) += 1;
+    // Line by line, so that nothing the sanitizers print at exit lands inside one.
+    std::fflush(stdout);
 }
 
 QString Describe(const QRect& rect) {

@@ -843,12 +843,9 @@ TEST_F(Win32Window, WeeksCountToTheLocalDate) {
     SYSTEMTIME utc{};
     GetLocalTime(&local);
     GetSystemTime(&utc);
-    const auto day = [](const SYSTEMTIME& time) { return sys_days{year{time.wYear} / time.wMonth / time.wDay}; };
-    const bool utc_ahead = day(utc) > day(local);
-    const year_month_day picked{day(local) - days{utc_ahead ? 6 : 7}};
-    SYSTEMTIME date = Date(static_cast<WORD>(static_cast<int>(picked.year())),
-                           static_cast<WORD>(static_cast<unsigned>(picked.month())),
-                           static_cast<WORD>(static_cast<unsigned>(picked.day())));
+    const sys_days local_day{win32ui::ToYearMonthDay(local)};
+    const bool utc_ahead = sys_days{win32ui::ToYearMonthDay(utc)} > local_day;
+    SYSTEMTIME date = win32ui::ToSystemTime(year_month_day{local_day - days{utc_ahead ? 6 : 7}});
     ASSERT_TRUE(MonthCal_SetCurSel(Calendar(), &date));
     Pump();
     POINT at{};

@@ -3,6 +3,7 @@
 #include "ui/legible_colour.hpp"
 
 namespace win32ui {
+namespace {
 
 bool HighContrastOn() {
     HIGHCONTRASTW high_contrast{};
@@ -11,8 +12,10 @@ bool HighContrastOn() {
            (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-COLORREF TextColourFor(const form::ControlSpec& design, bool high_contrast) {
-    if (high_contrast || !design.text_colour) {
+} // namespace
+
+COLORREF TextColourFor(const form::ControlSpec& design) {
+    if (HighContrastOn() || !design.text_colour) {
         return GetSysColor(COLOR_WINDOWTEXT);
     }
     const COLORREF face = GetSysColor(COLOR_BTNFACE);

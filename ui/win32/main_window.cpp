@@ -302,7 +302,7 @@ LRESULT OnActivate(窗口1& window, WPARAM wparam) {
 LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         if (window.controls[i] == control && form::kControls[i]->text_colour) {
-            SetTextColor(dc, TextColourFor(*form::kControls[i], HighContrastOn()));
+            SetTextColor(dc, TextColourFor(*form::kControls[i]));
         }
     }
     // An opaque background: the label's old text never shows through a new one.

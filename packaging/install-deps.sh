@@ -5,7 +5,7 @@ set -euo pipefail
 
 linux_packages=(
     cmake ninja-build g++
-    qt6-base-dev libgl-dev libx11-dev libgtest-dev
+    qt6-base-dev libfontconfig-dev libgl-dev libx11-dev libgtest-dev
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
     desktop-file-utils appstream dpkg-dev clang-format clang-tidy shellcheck flake8
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0 orca speech-dispatcher procps

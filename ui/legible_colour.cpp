@@ -13,12 +13,21 @@ double Linear(std::uint8_t channel) {
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
-// `colour` moved `step` 255ths of the way to white: the hue stays.
-Rgb Tint(Rgb colour, int step) {
-    const auto mix = [step](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(channel + ((255 - channel) * step + 127) / 255);
+// `colour` moved `step` 255ths of the way to `target`, black or white: the
+// hue stays.
+Rgb Mix(Rgb colour, Rgb target, int step) {
+    const auto mix = [step](std::uint8_t channel, std::uint8_t to) {
+        return static_cast<std::uint8_t>(channel + ((to - channel) * step + (to > channel ? 127 : -127)) / 255);
     };
-    return {mix(colour.red), mix(colour.green), mix(colour.blue)};
+    return {mix(colour.red, target.red), mix(colour.green, target.green), mix(colour.blue, target.blue)};
+}
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+// Light means black text would stand out more than white.
+bool IsLight(Rgb background) {
+    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background);
 }
 
 } // namespace
@@ -33,20 +42,19 @@ double ContrastRatio(Rgb first, Rgb second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb LegibleOn(Rgb design, Rgb background) {
-    // Light means black text would stand out more than white: keep the design.
-    const Rgb black{0, 0, 0};
-    const Rgb white{255, 255, 255};
-    if (ContrastRatio(black, background) >= ContrastRatio(white, background)) {
-        return design;
-    }
+Rgb ReadableOn(Rgb colour, Rgb background) {
+    const Rgb target = IsLight(background) ? kBlack : kWhite;
     for (int step = 0; step < 255; ++step) {
-        const Rgb tint = Tint(design, step);
-        if (ContrastRatio(tint, background) >= kMinimumContrast) {
-            return tint;
+        const Rgb shade = Mix(colour, target, step);
+        if (ContrastRatio(shade, background) >= kMinimumContrast) {
+            return shade;
         }
     }
-    return white;
+    return target;
+}
+
+Rgb LegibleOn(Rgb design, Rgb background) {
+    return IsLight(background) ? design : ReadableOn(design, background);
 }
 
 } // namespace form

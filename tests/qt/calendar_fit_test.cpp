@@ -4,13 +4,16 @@
 // view. The window and the calendar keep their designed sizes, and the days
 // their designed size where it fits. Each style is checked in a window made
 // in it, and again when a window made in another switches to it while open.
-// The font and the DPI are the environment's (FONTCONFIG_FILE, QT_FONT_DPI):
-// the test runs once for each.
+// The days are drawn crisp or smooth as their face is made for. The font, the
+// DPI and the screen's scale are the environment's (FONTCONFIG_FILE,
+// QT_FONT_DPI, QT_SCALE_FACTOR): the test runs once for each.
 #include "ui/qt/main_window.hpp"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontInfo>
+#include <QImage>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
@@ -77,6 +80,25 @@ void CheckCalendar(qtui::窗口1& window, const QString& how) {
     const int drawn = view->model()->index(3, 3).data(Qt::FontRole).value<QFont>().pixelSize();
     Check(design_fits ? drawn == 12 : drawn < 12,
           where + QStringLiteral("the days drawn in %1 px; the design's 12 px fit: %2").arg(drawn).arg(design_fits));
+
+    // Crisp or smooth as the face is made to be drawn at the days' size on
+    // this screen: AR PL UMing's package draws it unsmoothed below 17 device
+    // pixels; every other face, and UMing on a scaled screen, smooth. A
+    // crisp digit has the background's colour and the text's, nothing between.
+    const int device_size = qRound(drawn * view->devicePixelRatioF());
+    const bool crisp = font.startsWith(QStringLiteral("AR PL UMing")) && device_size < 17;
+    const QImage wednesday = view->viewport()->grab(view->visualRect(view->model()->index(3, 3))).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < wednesday.height(); ++y) {
+        for (int x = 0; x < wednesday.width(); ++x) {
+            colours.insert(wednesday.pixel(x, y));
+        }
+    }
+    Check(crisp ? colours.size() == 2 : colours.size() > 2,
+          where + QStringLiteral("a day drawn %1 at %2 device px: %3 colours")
+                      .arg(crisp ? QStringLiteral("crisp") : QStringLiteral("smooth"))
+                      .arg(device_size)
+                      .arg(colours.size()));
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -99,6 +103,36 @@ double DrawnContrast(const QImage& image, QColor colour, QColor background) {
         }
     }
     return best;
+}
+
+// How the digits' strokes stand out where they are solid, as drawn: of the
+// pixels that differ from the cell's background (its commonest colour), the
+// tenth with the most contrast, at its least; and that pixel's colour.
+struct StrokeCore {
+    double contrast = 0;
+    QColor colour;
+};
+StrokeCore StrokeCoreOf(const QImage& cell) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            ++counts[cell.pixel(x, y)];
+        }
+    }
+    const QColor background(
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+    std::vector<std::pair<double, QRgb>> ink;
+    for (const auto& [pixel, count] : counts) {
+        if (pixel != background.rgb()) {
+            ink.insert(ink.end(), static_cast<std::size_t>(count), {Contrast(QColor(pixel), background), pixel});
+        }
+    }
+    if (ink.empty()) {
+        return {};
+    }
+    std::sort(ink.begin(), ink.end(), std::greater<>());
+    const auto& core = ink[ink.size() / 10];
+    return {core.first, QColor(core.second)};
 }
 
 } // namespace
@@ -221,24 +255,66 @@ private slots:
         if (sunday == calendar->selectedDate().day()) {
             sunday += 7;
         }
-        // Drawn at four times the resolution, so that the thin 12 px digits
-        // have solid strokes whose colour can be read.
+        // Drawn at 1x, as the screen shows it.
         QTableView* view = DayView(calendar);
-        const QRect cell = view->visualRect(CellOf(calendar, sunday));
-        QImage day(cell.size() * 4, QImage::Format_RGB32);
-        day.setDevicePixelRatio(4);
-        view->viewport()->render(&day, {}, QRegion(cell));
-        const QColor day_background = day.pixelColor(1, 1);
-        QCOMPARE(day_background, QColor(30, 30, 30));
-        const double weekend = DrawnContrast(day, QColor(255, 0, 0), day_background);
-        QVERIFY2(weekend >= 4.5, qPrintable(QString::number(weekend)));
-        // Back on a light theme, the designed colours exactly, and Qt's red.
+        const QImage day = view->viewport()->grab(view->visualRect(CellOf(calendar, sunday))).toImage();
+        QCOMPARE(day.pixelColor(1, 1), QColor(30, 30, 30));
+        const StrokeCore weekend = StrokeCoreOf(day);
+        QVERIFY2(weekend.contrast >= 4.5, qPrintable(QString::number(weekend.contrast)));
+        // Back on a light theme, the designed colours exactly, and the
+        // weekends in the shade of Qt's pure red that reaches 4.5:1 on white.
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
         QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(255, 0, 0));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
+    }
+
+    // The days as the screen shows them, at 1x, in the window as it is when
+    // active: each day of the month but the selected one, its digits' cores
+    // against its background. Weekdays as clear as the style's text colour
+    // (7:1 where it has that), the weekends at least 4.5:1 and still red.
+    void daysAreLegibleAsDrawn_data() {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+            QTest::newRow(style) << style;
+        }
+    }
+    void daysAreLegibleAsDrawn() {
+        QFETCH(QString, style);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const QString original = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&original] { QApplication::setStyle(original); });
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCalendarWidget* calendar = window_->月历1;
+        QTableView* view = DayView(calendar);
+        const QImage drawn = view->viewport()->grab().toImage();
+        QCOMPARE(drawn.devicePixelRatio(), 1.0);
+        const QPalette palette = view->palette();
+        const double wanted = std::min(7.0, Contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)));
+        const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+        for (int day = 1; day <= first.daysInMonth(); ++day) {
+            const QDate date = first.addDays(day - 1);
+            if (date == calendar->selectedDate()) {
+                continue;
+            }
+            const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(CellOf(calendar, day))));
+            const bool weekend = date.dayOfWeek() >= 6;
+            const QString what = QStringLiteral("%1, day %2: %3:1 in %4")
+                                     .arg(style)
+                                     .arg(day)
+                                     .arg(core.contrast, 0, 'f', 1)
+                                     .arg(core.colour.name());
+            QVERIFY2(core.contrast >= (weekend ? 4.5 : wanted), qPrintable(what));
+            if (weekend) {
+                QVERIFY2(core.colour.hue() == 0 && core.colour.saturation() > 120, qPrintable(what));
+            }
+        }
     }
 
     // Qt's own texts speak the window's language: the year field's menu.

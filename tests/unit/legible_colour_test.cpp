@@ -57,4 +57,25 @@ TEST(LegibleOn, DarkBackgroundsGetTheLeastTintThatReaches4_5) {
     }
 }
 
+// Qt's weekend red is 4:1 on white; on light backgrounds it is darkened just
+// enough, on dark ones lightened as the designed colours are.
+TEST(ReadableOn, ShadesTowardsWhicheverSideTheBackgroundIsNot) {
+    const struct {
+        Rgb colour;
+        Rgb background;
+        Rgb shown;
+    } cases[] = {
+        {kRed, {255, 255, 255}, {238, 0, 0}},
+        {kGreen, {255, 255, 255}, kGreen},
+        {kRed, {0, 0, 0}, kRed},
+        {kRed, {45, 45, 45}, {255, 90, 90}},
+    };
+    for (const auto& c : cases) {
+        const Rgb shown = form::ReadableOn(c.colour, c.background);
+        EXPECT_EQ(int{shown.red}, int{c.shown.red});
+        EXPECT_EQ(int{shown.green}, int{c.shown.green});
+        EXPECT_EQ(int{shown.blue}, int{c.shown.blue});
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/form.hpp"
 #include "ui/legible_colour.hpp"
 #include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/fonts.hpp"
 #include "ui/qt/result_line.hpp"
 #include "ui/qt/year_month_day.hpp"
 
@@ -34,21 +35,6 @@ namespace {
 
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QFont FontFor(const form::FontSpec& design) {
-    QFont font;
-    // Song/Ming faces look like the designed one; a sans face only as the
-    // last resort, when none of these is installed.
-    font.setFamilies({ToQString(design.face), QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(design.pixel_height);
-    font.setWeight(static_cast<QFont::Weight>(design.weight));
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
 }
 
 template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidget* parent) {
@@ -300,13 +286,15 @@ void 窗口1::ApplyTextColours() {
             ApplyTextColour(findChild<QWidget*>(ToQString(design->name)), *design->text_colour, background);
         }
     }
-    // Qt draws the weekends' days in a fixed red, whatever the palette: the
-    // same rule, against the days' own background (the calendar's palette is
-    // the window's, and not yet updated when the window hears of a change).
-    const QColor days_background = palette().color(QPalette::Base);
+    // Qt draws the weekends' days in a fixed pure red, whatever the palette,
+    // which is 4:1 on white: a shade of it that reaches 4.5:1 against the
+    // days' own background, dark or light (the calendar's palette is the
+    // window's, and not yet updated when the window hears of a change).
+    const form::Rgb days_background = ToRgb(palette().color(QPalette::Base));
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat format = 月历1->weekdayTextFormat(day);
-        format.setForeground(LegibleOn(ToRgb(qt_weekend_colour_), days_background));
+        const form::Rgb shade = form::ReadableOn(ToRgb(qt_weekend_colour_), days_background);
+        format.setForeground(QColor(shade.red, shade.green, shade.blue));
         月历1->setWeekdayTextFormat(day, format);
     }
 }

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +31,11 @@ int ExpectedDpi() {
 bool SongIsUMing() {
     const char* face = std::getenv("SONG_FACE");
     return face == nullptr || std::string(face) == "AR PL UMing CN";
+}
+
+bool SongIsWenQuanYi() {
+    const char* face = std::getenv("SONG_FACE");
+    return face != nullptr && std::string(face) == "WenQuanYi Zen Hei";
 }
 
 int Scaled(int value, int dpi = ExpectedDpi()) {
@@ -285,7 +294,11 @@ protected:
                                                                                                  : 0;
                 EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
                 EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
-                EXPECT_EQ(logfont.lfWeight, c.weight);
+                // WenQuanYi Zen Hei would lose strokes from 9 to 16 px, where
+                // its calendar font is semibold.
+                const bool semibold = ClassName(control) == L"SysMonthCal32" && SongIsWenQuanYi() &&
+                                      -logfont.lfHeight >= 9 && -logfont.lfHeight <= 16;
+                EXPECT_EQ(logfont.lfWeight, semibold ? 600 : c.weight);
                 EXPECT_EQ(logfont.lfCharSet, 134);
                 EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
             }
@@ -557,6 +570,75 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
     POINT today_line{};
     EXPECT_TRUE(FindHit(calendar, MCHT_TODAYLINK, today_line)) << "the today line is not inside the calendar";
     EXPECT_GT(today_line.y, at.y);
+}
+
+// Every stroke of the calendar's text is drawn, in whatever face stands for
+// 宋体 and at whatever size the calendar's font was fitted to. A face drawn
+// in black and white without dropout control loses the strokes that miss
+// the pixels' centres (WenQuanYi Zen Hei's 1 without its flag, its 5, 6, 8
+// and 周 broken). So each character is drawn in the calendar's font and laid
+// over the same glyph's smoothed outline: nearly all that the outline covers
+// must fall where ink was drawn.
+TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
+    auto* const font = reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    constexpr int kSide = 96;
+    constexpr int kAt = 16; // where each character is drawn, from the top left
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(canvas, nullptr);
+    const HGDIOBJ old_bitmap = SelectObject(dc, canvas);
+    const HGDIOBJ old_font = SelectObject(dc, font);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    TEXTMETRICW text{};
+    GetTextMetricsW(dc, &text);
+    const std::span<const std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits), kSide * kSide);
+    const auto inked = [&pixels](int x, int y) {
+        return x >= 0 && y >= 0 && x < kSide && y < kSide &&
+               (pixels[static_cast<std::size_t>(y * kSide + x)] & 0xFFU) < 250;
+    };
+    for (const wchar_t character : std::wstring_view(L"0123456789周一二三四五六日今天")) {
+        const RECT all{0, 0, kSide, kSide};
+        ExtTextOutW(dc, kAt, kAt, ETO_OPAQUE, &all, &character, 1, nullptr);
+        GdiFlush();
+        // The smoothed glyph: 65 levels a pixel, rows padded to four bytes.
+        GLYPHMETRICS metrics{};
+        const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        const DWORD size = GetGlyphOutlineW(dc, character, GGO_GRAY8_BITMAP, &metrics, 0, nullptr, &identity);
+        ASSERT_NE(size, GDI_ERROR);
+        std::vector<BYTE> levels(size);
+        GetGlyphOutlineW(dc, character, GGO_GRAY8_BITMAP, &metrics, size, levels.data(), &identity);
+        const int pitch = static_cast<int>((metrics.gmBlackBoxX + 3) & ~3U);
+        const int left = kAt + metrics.gmptGlyphOrigin.x;
+        const int top = kAt + text.tmAscent - metrics.gmptGlyphOrigin.y;
+        // The best of the placements a pixel either way, since the outline's
+        // and the drawing's rounding may differ.
+        double best = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                double covered = 0;
+                double on_ink = 0;
+                for (int row = 0; row < static_cast<int>(metrics.gmBlackBoxY); ++row) {
+                    for (int column = 0; column < static_cast<int>(metrics.gmBlackBoxX); ++column) {
+                        const double level = levels[static_cast<std::size_t>(row * pitch + column)] / 64.0;
+                        covered += level;
+                        on_ink += inked(left + column + dx, top + row + dy) ? level : 0;
+                    }
+                }
+                best = std::max(best, covered > 0 ? on_ink / covered : 1.0);
+            }
+        }
+        EXPECT_GE(best, 0.9) << "character U+" << std::hex << static_cast<int>(character) << ": only " << best
+                             << " of its outline drawn";
+    }
+    SelectObject(dc, old_font);
+    SelectObject(dc, old_bitmap);
+    DeleteObject(canvas);
+    DeleteDC(dc);
 }
 
 TEST_F(Win32Window, TheRangesEndsCanBePicked) {

@@ -8,14 +8,15 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace win32ui {
 namespace {
 
-HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
+HFONT CreateFontOfWeight(const form::FontSpec& design, int pixel_height, int weight) {
     LOGFONTW font{};
     font.lfHeight = -pixel_height; // negative: character height, not cell height
-    font.lfWeight = design.weight;
+    font.lfWeight = weight;
     font.lfCharSet = static_cast<BYTE>(design.charset);
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -24,6 +25,78 @@ HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
     const std::wstring face = Widen(design.face);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
+}
+
+// A font table's tag as GetFontData takes it: its four letters in file order.
+constexpr DWORD TableTag(const char (&tag)[5]) {
+    return static_cast<DWORD>(static_cast<unsigned char>(tag[0])) |
+           static_cast<DWORD>(static_cast<unsigned char>(tag[1])) << 8U |
+           static_cast<DWORD>(static_cast<unsigned char>(tag[2])) << 16U |
+           static_cast<DWORD>(static_cast<unsigned char>(tag[3])) << 24U;
+}
+
+// The table of the font selected into `dc`; empty where the face has none.
+std::vector<unsigned char> TableOf(HDC dc, DWORD tag) {
+    const DWORD size = GetFontData(dc, tag, 0, nullptr, 0);
+    if (size == GDI_ERROR || size == 0) {
+        return {};
+    }
+    std::vector<unsigned char> table(size);
+    return GetFontData(dc, tag, 0, table.data(), size) == size ? table : std::vector<unsigned char>{};
+}
+
+// The big-endian number of `bytes` bytes at `offset`, or 0 past the end.
+unsigned ReadBigEndian(const std::vector<unsigned char>& table, std::size_t offset, std::size_t bytes) {
+    unsigned value = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        value = value << 8U | (offset + i < table.size() ? table[offset + i] : 0U);
+    }
+    return value;
+}
+
+// Whether `font` loses strokes at `ppem` pixels to the em: drawn in black
+// and white from outlines alone, a stroke thinner than a pixel that misses
+// the pixels' centres vanishes, unless hinting turns dropout control on.
+// That is a face with no bitmap strike of that size, whose gasp table asks
+// for no greyscale there, and with no hinting program (WenQuanYi Zen Hei
+// from 9 to 16 px). 宋体's own bitmaps, and faces that are smoothed or
+// hinted, are drawn whole.
+bool LosesStrokes(HFONT font, int ppem) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    // EBLC: a list of 48-byte strike records after an 8-byte header; each
+    // gives its size in ppem at byte 45.
+    const std::vector<unsigned char> strikes = TableOf(dc, TableTag("EBLC"));
+    bool has_strike = false;
+    for (unsigned i = 0; i < ReadBigEndian(strikes, 4, 4) && !has_strike; ++i) {
+        has_strike = ReadBigEndian(strikes, 8 + 48 * std::size_t{i} + 45, 1) == static_cast<unsigned>(ppem);
+    }
+    // gasp: ranges of (largest ppem, behaviour) after a 4-byte header; bit
+    // 1 of the behaviour asks for greyscale.
+    const std::vector<unsigned char> gasp = TableOf(dc, TableTag("gasp"));
+    bool grey = gasp.empty();
+    for (unsigned i = 0; i < ReadBigEndian(gasp, 2, 2); ++i) {
+        if (static_cast<unsigned>(ppem) <= ReadBigEndian(gasp, 4 + 4 * std::size_t{i}, 2)) {
+            grey = (ReadBigEndian(gasp, 6 + 4 * std::size_t{i}, 2) & 0x2U) != 0;
+            break;
+        }
+    }
+    const bool hinted = !TableOf(dc, TableTag("prep")).empty();
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return !has_strike && !grey && !hinted;
+}
+
+// The designed font at this height. Where its face would lose strokes, it is
+// asked for semibold: the face has no such weight, so the font mapper
+// emboldens the outlines and draws them smooth, every stroke whole.
+HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
+    HFONT font = CreateFontOfWeight(design, pixel_height, design.weight);
+    if (font != nullptr && design.weight < FW_SEMIBOLD && LosesStrokes(font, pixel_height)) {
+        DeleteObject(font);
+        font = CreateFontOfWeight(design, pixel_height, FW_SEMIBOLD);
+    }
+    return font;
 }
 
 // The designed font at this DPI, or where `fits` finds it too large for its

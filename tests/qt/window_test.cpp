@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -506,6 +507,91 @@ private slots:
         QTest::keyClick(line, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), view);
         QCOMPARE(line->grab().toImage(), unfocused);
+    }
+
+    // Tab walks every control: the days, the line, the calendar's own
+    // buttons and back; Shift+Tab the other way. A button shows its focus
+    // mark only while Tab has put the focus there; Space or Enter on it
+    // turns the page, opens the month menu on the month shown, or the year
+    // field, which hands the focus back to the days.
+    void tabWalksEveryControl() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const auto focused = [] {
+            QWidget* widget = QApplication::focusWidget();
+            return widget == nullptr ? QStringLiteral("nothing")
+                   : qobject_cast<QTableView*>(widget) != nullptr ? QStringLiteral("days")
+                   : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
+                                                                  : widget->objectName();
+        };
+        const QStringList order{"标签2", "上个月", "月份", "年份", "下个月", "days"};
+        std::map<QWidget*, QImage> unmarked;
+        for (auto* button : window_->月历1->findChildren<QToolButton*>()) {
+            unmarked[button] = button->grab().toImage();
+        }
+        QStringList walked;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focused();
+            if (auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget())) {
+                QVERIFY2(button->grab().toImage() != unmarked[button], qPrintable(focused() + " shows no focus"));
+            }
+        }
+        QCOMPARE(walked, order);
+        for (const auto& [button, image] : unmarked) {
+            QVERIFY2(button->grab().toImage() == image, qPrintable(button->accessibleName() + " still marked"));
+        }
+        walked.clear();
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            walked << focused();
+        }
+        QCOMPARE(walked, (QStringList{"下个月", "年份", "月份", "上个月", "标签2", "days"}));
+        // Each button works from the keyboard, and its page turn is a pick.
+        QCalendarWidget* calendar = window_->月历1;
+        const QDate today = QDate::currentDate();
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto shows = [this, calendar, &today](const QDate& date) {
+            return calendar->selectedDate() == date &&
+                   window_->标签2->text() == QString::fromUtf8(ExpectedLine(date, today));
+        };
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("上个月"));
+        press(Qt::Key_Space);
+        QVERIFY(shows(today.addMonths(-1)));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("月份"));
+        // The menu runs its own loop: the keys are typed into it from there.
+        // It opens on the month shown; one down is the month after.
+        bool menu_opened = false;
+        QTimer::singleShot(0, [&menu_opened] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu_opened = menu != nullptr;
+            if (menu_opened) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        press(Qt::Key_Return);
+        QVERIFY(menu_opened);
+        QTRY_VERIFY(shows(today));
+        QCOMPARE(focused(), QStringLiteral("月份"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("年份"));
+        press(Qt::Key_Space);
+        QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(today.year() - 1));
+        press(Qt::Key_Return);
+        QVERIFY(shows(today.addYears(-1)));
+        // Closed from the keyboard, the year field hands the focus to the days.
+        QCOMPARE(focused(), QStringLiteral("days"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("下个月"));
+        press(Qt::Key_Return);
+        QVERIFY(shows(today.addYears(-1).addMonths(1)));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("days"));
     }
 
     void clickingTheHyperlinkChangesNothing() {

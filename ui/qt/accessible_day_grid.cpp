@@ -71,7 +71,7 @@ private:
 // a column to the left of the model's cells, and sends its focus and
 // selection events by that numbering; so does this interface, with nothing
 // in those places.
-class AccessibleDayGrid final : public QAccessibleWidget {
+class AccessibleDayGrid final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     AccessibleDayGrid(QTableView* grid, QCalendarWidget* calendar)
         : QAccessibleWidget(grid, QAccessible::Table), grid_(grid), calendar_(calendar) {}
@@ -86,6 +86,45 @@ public:
             }
         }
     }
+
+    // A table with rows and columns, which screen readers present by its
+    // name (the calendar's question) as the days' container; a bare widget
+    // in the table role they pass over as layout.
+    [[nodiscard]] void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
+        return row >= 0 && column >= 0 && row < rowCount() && column < columnCount() ? child(SlotOf(row, column))
+                                                                                      : nullptr;
+    }
+    [[nodiscard]] int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) {
+            cells.append(cellAt(index.row(), index.column()));
+        }
+        return cells;
+    }
+    [[nodiscard]] QString columnDescription(int /*column*/) const override { return {}; }
+    [[nodiscard]] QString rowDescription(int /*row*/) const override { return {}; }
+    [[nodiscard]] int selectedColumnCount() const override { return 0; }
+    [[nodiscard]] int selectedRowCount() const override { return 0; }
+    [[nodiscard]] int columnCount() const override { return Model().columnCount(); }
+    [[nodiscard]] int rowCount() const override { return Model().rowCount(); }
+    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
+    [[nodiscard]] QList<int> selectedRows() const override { return {}; }
+    [[nodiscard]] bool isColumnSelected(int /*column*/) const override { return false; }
+    [[nodiscard]] bool isRowSelected(int /*row*/) const override { return false; }
+    // One day is picked at a time, by the calendar: not rows or columns.
+    bool selectRow(int /*row*/) override { return false; }
+    bool selectColumn(int /*column*/) override { return false; }
+    bool unselectRow(int /*row*/) override { return false; }
+    bool unselectColumn(int /*column*/) override { return false; }
+    // The grid is always seven by seven; each cell reads its day afresh.
+    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
     [[nodiscard]] int childCount() const override { return Slots(); }
 
@@ -150,9 +189,6 @@ public:
         QAccessible::updateAccessibility(&focus);
     }
 
-    [[nodiscard]] QString DayName(QDate day) const {
-        return calendar_->locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
-    }
 
     [[nodiscard]] const QString& Announcement() const { return announcement_; }
     [[nodiscard]] QTableView* Grid() const { return grid_; }
@@ -197,7 +233,7 @@ QString AccessibleDayCell::text(QAccessible::Text type) const {
     const QDate date = DateAt(calendar, grid_->Model(), row_, column_);
     switch (type) {
     case QAccessible::Name:
-        return grid_->DayName(date);
+        return DayName(calendar, date);
     case QAccessible::Description:
         return grid_->Grid()->currentIndex() == grid_->Model().index(row_, column_) ? grid_->Announcement() : QString();
     default:
@@ -247,6 +283,10 @@ AccessibleDayGrid* AccessibleOf(QTableView* grid) {
 }
 
 } // namespace
+
+QString DayName(const QCalendarWidget& calendar, QDate day) {
+    return calendar.locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
+}
 
 void MakeDayGridAccessible(QTableView* grid) {
     static const bool factory_installed = (QAccessible::installFactory(DayGridFactory), true);

@@ -1,9 +1,14 @@
 #pragma once
 
+class QCalendarWidget;
+class QDate;
 class QString;
 class QTableView;
 
 namespace qtui {
+
+// How a screen reader hears a day: 2026年12月22日 星期二.
+QString DayName(const QCalendarWidget& calendar, QDate day);
 
 // Screen readers meet the calendar's day grid as whole dates: each day cell
 // is named by its date and weekday (2026年12月22日 星期二), and the weekday

@@ -5,6 +5,7 @@
 #include "ui/legible_colour.hpp"
 #include "ui/qt/accessible_day_grid.hpp"
 #include "ui/qt/fonts.hpp"
+#include "ui/qt/navigation_bar.hpp"
 #include "ui/qt/result_line.hpp"
 #include "ui/qt/year_month_day.hpp"
 
@@ -97,13 +98,6 @@ QTableView* DayGrid(const QCalendarWidget* calendar) {
     return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
 }
 
-// Names one of the calendar's own children, where this Qt has it.
-template <typename Child> void NameChild(QCalendarWidget* calendar, const QString& object_name, const QString& name) {
-    if (auto* child = calendar->findChild<Child*>(object_name)) {
-        child->setAccessibleName(name);
-    }
-}
-
 // The designed rectangle leaves QCalendarWidget no spare room: with a roomy
 // style (Adwaita's navigation bar), a tall CJK face (Noto's line height is
 // 1.45 em) or a larger font DPI the grid would lose its last row or scroll
@@ -170,10 +164,6 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     // Qt's own range would reach back to 4714 BC.
     calendar->setDateRange(ToQDate(form::kFirstDate), ToQDate(form::kLastDate));
     calendar->setSelectedDate(QDate::currentDate());
-    // The navigation buttons show only arrows.
-    NameChild<QToolButton>(calendar, QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("上个月"));
-    NameChild<QToolButton>(calendar, QStringLiteral("qt_calendar_nextmonth"), QStringLiteral("下个月"));
-    NameChild<QSpinBox>(calendar, QStringLiteral("qt_calendar_yearedit"), QStringLiteral("年份"));
     if (QTableView* const grid = DayGrid(calendar)) {
         // The day grid holds the keyboard focus, so it carries the
         // calendar's name too.
@@ -228,8 +218,13 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
         focus_announcement_.setInterval(0);
         connect(&focus_announcement_, &QTimer::timeout, this, [this, grid] { AnnounceFocus(grid, 标签2->text()); });
     }
-    // The calendar has the focus at start, though the line comes first in the
-    // focus chain.
+    // Tab goes from the days to the line, then along the calendar's own
+    // controls and back to the days.
+    if (QTableView* const grid = DayGrid(月历1)) {
+        QWidget::setTabOrder(grid, 标签2);
+        MakeNavigationBarReachable(月历1, grid, 标签2);
+    }
+    // The calendar has the focus at start.
     月历1->setFocus();
 }
 
@@ -312,6 +307,7 @@ void OnCalendarDateChanged(窗口1& window) {
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
     window.标签2->setText(line);
+    DescribeNavigationBar(window.月历1, DayName(*window.月历1, picked) + QLatin1Char(' ') + line);
     // Screen readers do not speak a label's changes: the focused day says it.
     if (QTableView* const grid = DayGrid(window.月历1)) {
         AnnouncePick(grid, line);

@@ -1,0 +1,152 @@
+#include "ui/qt/navigation_bar.hpp"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolButton>
+
+#include <utility>
+
+namespace qtui {
+namespace {
+
+// The controls in Tab order with their names; the year field stands in for
+// the year button while it is open.
+const std::pair<const char*, const char*> kControls[] = {
+    {"qt_calendar_prevmonth", "上个月"},
+    {"qt_calendar_monthbutton", "月份"},
+    {"qt_calendar_yearbutton", "年份"},
+    {"qt_calendar_nextmonth", "下个月"},
+};
+constexpr char kYearField[] = "qt_calendar_yearedit";
+
+// Enter on a button does what Space does: turns the page, or opens the
+// month menu.
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const button = qobject_cast<QToolButton*>(watched);
+        if (button == nullptr || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        if (button->menu() != nullptr) {
+            button->showMenu();
+        } else {
+            button->click();
+        }
+        return true;
+    }
+};
+
+// The month arrows paint themselves without the focus mark, as buttons that
+// never had the focus: this draws the style's mark over one while it has it.
+class FocusMark final : public QWidget {
+public:
+    explicit FocusMark(QToolButton* button) : QWidget(button) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            setGeometry(parentWidget()->rect());
+            setVisible(event->type() == QEvent::FocusIn);
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(parentWidget());
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = parentWidget()->palette().color(parentWidget()->backgroundRole());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
+// The year field closes on Enter or Escape and would hand the focus on to
+// the next control in the chain; it goes to the days instead, which a
+// screen reader then presents: the day picked in that year, and its line.
+class YearFieldFocusesDays final : public QObject {
+public:
+    YearFieldFocusesDays(QSpinBox* field, QWidget* days) : QObject(field), days_(days) {
+        field->installEventFilter(this);
+        // After the calendar's own handler, which hides the field.
+        connect(field, &QSpinBox::editingFinished, this, [this] {
+            if (closed_by_key_) {
+                closed_by_key_ = false;
+                days_->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            closed_by_key_ = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        }
+        return false;
+    }
+
+private:
+    QWidget* const days_;
+    bool closed_by_key_ = false;
+};
+
+} // namespace
+
+void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before) {
+    auto* const enter_clicks = new EnterClicks(calendar);
+    QWidget* previous = before;
+    for (const auto& [object_name, name] : kControls) {
+        auto* const button = calendar->findChild<QToolButton*>(QString::fromLatin1(object_name));
+        if (button == nullptr) {
+            continue;
+        }
+        button->setAccessibleName(QString::fromUtf8(name));
+        // Tab only: a click keeps the focus on the days.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(enter_clicks);
+        if (button->objectName().endsWith(QStringLiteral("month"))) {
+            new FocusMark(button);
+        }
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+        // The month menu opens on the month shown, as a list box would.
+        if (QMenu* const menu = button->menu()) {
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [calendar, menu] {
+                menu->setActiveAction(menu->actions().value(calendar->monthShown() - 1));
+            });
+        }
+    }
+    if (auto* const year = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField))) {
+        year->setAccessibleName(QStringLiteral("年份"));
+        new YearFieldFocusesDays(year, days);
+    }
+}
+
+void DescribeNavigationBar(QCalendarWidget* calendar, const QString& text) {
+    for (const auto& [object_name, name] : kControls) {
+        if (auto* const button = calendar->findChild<QToolButton*>(QString::fromLatin1(object_name))) {
+            button->setAccessibleDescription(text);
+        }
+    }
+    if (auto* const year = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField))) {
+        year->setAccessibleDescription(text);
+    }
+}
+
+} // namespace qtui

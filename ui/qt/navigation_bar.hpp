@@ -1,0 +1,21 @@
+#pragma once
+
+class QCalendarWidget;
+class QString;
+class QWidget;
+
+namespace qtui {
+
+// The calendar's own controls above the days (previous month, the month
+// menu, the year, next month) in the keyboard's reach: Tab goes from
+// `before` to each in turn, each named in Chinese for screen readers, and
+// Enter works on them as Space does. Clicks leave the focus where it was; the
+// year field, closed from the keyboard, gives it to `days`.
+void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before);
+
+// A pick made while one of those controls has the focus (Space on 下个月)
+// is told by the control: each describes itself by the picked day and its
+// line, `text`, and a screen reader speaks the focused one's new description.
+void DescribeNavigationBar(QCalendarWidget* calendar, const QString& text);
+
+} // namespace qtui

@@ -519,7 +519,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         const auto focused = [] {
             QWidget* widget = QApplication::focusWidget();
-            return widget == nullptr ? QStringLiteral("nothing")
+            return widget == nullptr                              ? QStringLiteral("nothing")
                    : qobject_cast<QTableView*>(widget) != nullptr ? QStringLiteral("days")
                    : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
                                                                   : widget->objectName();
@@ -592,6 +592,21 @@ private slots:
         QVERIFY(shows(today.addYears(-1).addMonths(1)));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("days"));
+    }
+
+    // Digits typed on the days edit the selected date, year first; after a
+    // page turn with the month buttons, that is the day the page moved to.
+    void aYearTypedAfterAPageTurnGoesToTheDaySelected() {
+        QCalendarWidget* calendar = window_->月历1;
+        calendar->setSelectedDate(QDate(2026, 12, 21));
+        QTableView* view = DayView(calendar);
+        view->setFocus();
+        QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QCOMPARE(calendar->selectedDate(), QDate(2027, 1, 21));
+        QTest::keyClicks(view, QStringLiteral("2025"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 1, 21));
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
     }
 
     void clickingTheHyperlinkChangesNothing() {

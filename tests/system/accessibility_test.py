@@ -49,17 +49,21 @@ def main():
               f"[{window.getRoleName()}] {window.name!r}")
         label = find(window, "label", HINT)
         check(label is not None, "the result label is named by the hint it shows at start")
-        calendar = find(window, "table", QUESTION)
-        check(calendar is not None, "the calendar is named by the frame's question")
+        # The frame is a childless panel of the same name; the calendar holds the days.
+        calendar = next((n for n in walk(window) if n.getRoleName() == "panel" and n.name == QUESTION
+                         and n.childCount > 0), None)
+        check(calendar is not None, "the calendar is a group named by the frame's question")
+        if calendar is None:
+            return
         for role, name in [("push button", "上个月"), ("push button", "下个月"), ("spin button", "年份")]:
             check(find(window, role, name) is not None, f"{role} {name}")
         unnamed = [f"[{n.getRoleName()}]" for n in walk(window)
                    if n.getRoleName() in ("push button", "spin button", "link") and not n.name]
         check(not unnamed, f"no unnamed button or link: {unnamed}")
-        # The day grid is the calendar's own table, inside the widget's table:
-        # a row of weekday headers, then six weeks of days, each named by its
-        # whole date. The focused day is described by the line, and its table,
-        # which a screen reader names with it, by the question.
+        # The day grid is the calendar's own table, inside the calendar's
+        # group: a row of weekday headers, then six weeks of days, each named
+        # by its whole date. The focused day is described by the line, and
+        # the group, which a screen reader names with it, by the question.
         days = next((n for n in walk(calendar) if n.getRoleName() == "table" and cells(n)), None)
         check(days is not None, "a table of days")
         if days is None:
@@ -82,8 +86,9 @@ def main():
         described = [(n.name, n.description) for n in focused]
         check(described == [(spoken_date(picked), line)],
               f"the day clicked has the focus and is described by the line: {described}")
-        check(bool(focused) and days.name == QUESTION,
-              f"the table that holds the focused day is named by the question: {days.name!r}")
+        holder = focused[0].parent.parent if focused else None
+        check(holder is not None and holder.getRoleName() == "panel" and holder.name == QUESTION,
+              f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
 
     finally:
         program.terminate()

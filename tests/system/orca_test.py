@@ -1,28 +1,46 @@
 #!/usr/bin/python3
 """Orca, unchanged and in Chinese, as a blind user runs it against the real
-program: start-up, an arrow key, Page Down, clicks on a day and on the
-next-month button, Enter, Space, Tab to the result line and Shift+Tab back. After
-each, Orca must have spoken the day's whole date and then the result line.
-What Orca says is read from its debug log once it has exited.
+program over a whole session: start-up and "where am I", a Tab walk along
+every control and back, then a walk of steps drawn at random from all a user
+does (arrows, Page Up/Down, Home/End, Enter, Space, clicks on days and on the
+month buttons, the month buttons, menu and year field from the keyboard, a
+year typed on the days, Tab round trips, leaving the window and coming back). After each step the last
+date Orca spoke must be the selected day's, followed by the line worked out
+independently for that day and today.
+
+What Orca says is read from its debug log once it has exited, and each line
+is laid to the step during which it was spoken, by its time stamp.
 
 Run inside its own session bus:
     dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
 It starts its own X display and window manager, and speech-dispatcher's
-dummy output, so nothing needs a screen or a sound card.
+dummy output, so nothing needs a screen or a sound card. The walk's seed is
+printed; ORCA_WALK_SEED=N replays a walk, ORCA_WALK_STEPS=N sets its length.
 """
+import calendar
 import datetime
+import itertools
 import os
+import pty
+import random
 import re
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 
 from at_spi import application, check, click, find, finish, pump
 from expected_line import add_months, expected_line, spoken_date
 
 PROGRAM, LOCALE_DIR = sys.argv[1:3]
+QUESTION = "请选择末次月经日期"
 HINT = "显示预产期结果"
+# Tab's stops after the days, in order.
+TAB_STOPS = ["line", "上个月", "月份", "年份", "下个月"]
+MONTHS = ["一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"]
+SPOKEN_DATE = re.compile(r"\d+年\d+月\d+日 星期[一二三四五六日]")
 
 
 def private_home():
@@ -61,103 +79,294 @@ def start_display():
 
 
 def spoken(log_path):
-    """What Orca said, in order, without the full stop it ends each with."""
+    """What Orca said, as (time, words) in order, without the full stop it
+    ends each with."""
+    pattern = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+ ?)?{", re.M)
+    today = datetime.date.today()
     with open(log_path, encoding="utf-8", errors="replace") as log:
-        return [m.group(1).rstrip(". ") for m in re.finditer(r"SPEECH OUTPUT: '(.*?)' ?{", log.read())]
+        return [(datetime.datetime.combine(today, datetime.time(int(m[1]), int(m[2]))) +
+                 datetime.timedelta(seconds=float(m[3])), m[4].rstrip(". ")) for m in pattern.finditer(log.read())]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=20)
+
+
+class Session:
+    """The program under Orca, the steps taken and what each must have made
+    Orca say."""
+
+    def __init__(self, window, label, today):
+        self.window, self.label, self.today = window, label, today
+        self.picked = today
+        # The label reads the hint until the first pick.
+        self.line = HINT
+        # (when it began, what was done, the words Orca must say in order,
+        # whether it speaks the selected day)
+        self.steps = []
+
+    def step(self, what, action, words, picked=None):
+        """Does `action`; Orca must then say `words` in order, where "date"
+        and "line" stand for the selected day's. A step that moves the
+        selection to `picked` must show its line too."""
+        began = datetime.datetime.now()
+        action()
+        if picked is not None:
+            self.picked, self.line = picked, expected_line(picked, self.today)
+            check(pump(10, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
+        meaning = {"date": spoken_date(self.picked), "line": self.line}
+        self.steps.append((began, what, [meaning.get(w, w) for w in words], "date" in words))
+        time.sleep(1.2)
+
+    def pick(self, what, action, picked):
+        self.step(what, action, ["date", "line"], picked)
+
+    def cell(self, date):
+        return find(self.window, "table cell", spoken_date(date))
+
+    def button(self, name):
+        return find(self.window, "push button", name)
+
+
+def choose_month(s, month):
+    """The month menu, from the keyboard, from the days and back."""
+    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab"), ["月份"])
+    moves = month - s.picked.month
+    arrow = "Down" if moves > 0 else "Up"
+    s.step("Return opens the month menu", lambda: key("Return"), [MONTHS[s.picked.month - 1]])
+    s.pick(f"{arrow} {abs(moves)} and Return in the menu", lambda: key(*[arrow] * abs(moves), "Return"),
+           add_months(s.picked, moves))
+    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+
+
+def turn_page_keeping_the_cell(s):
+    """February and March of a common year begin on the same weekday, so
+    turning from one to the other leaves the day in the same cell; Orca must
+    still hear the new date."""
+    if (s.picked.month, s.picked.day) == (2, 29):
+        s.pick("Right", lambda: key("Right"), s.picked + datetime.timedelta(days=1))
+    year = next(y for y in itertools.count(s.picked.year) if not calendar.isleap(y))
+    if year != s.picked.year:
+        s.pick(f"{year} typed on the days and Return", lambda: key(*str(year), "Return"), s.picked.replace(year=year))
+    if s.picked.month != 2:
+        choose_month(s, 2)
+    s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
+
+
+def walk_steps(session, rng, count, program_window):
+    """`count` steps drawn at random, each ending with the focus on the days."""
+    s = session
+
+    def arrow():
+        name, days = rng.choice([("Left", -1), ("Right", 1), ("Up", -7), ("Down", 7)])
+        s.pick(name, lambda: key(name), s.picked + datetime.timedelta(days=days))
+
+    def page():
+        name, months = rng.choice([("Prior", -1), ("Next", 1)])
+        s.pick(name, lambda: key(name), add_months(s.picked, months))
+
+    def home_end():
+        name = rng.choice(["Home", "End"])
+        last = add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)
+        s.pick(name, lambda: key(name), s.picked.replace(day=1) if name == "Home" else last)
+
+    def enter_or_space():
+        name = rng.choice(["Return", "space"])
+        s.pick(name, lambda: key(name), s.picked)
+
+    def click_day():
+        last = (add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)).day
+        day = s.picked.replace(day=rng.choice([s.picked.day, rng.randint(1, last)]))
+        s.pick(f"a click on {day}", lambda: click(s.cell(day)), day)
+
+    def tab_round_trip():
+        forward = rng.random() < 0.5
+        s.step("Tab" if forward else "Shift+Tab", lambda: key("Tab" if forward else "shift+Tab"),
+               ["line"] if forward else ["下个月"])
+        s.step("back to the days", lambda: key("shift+Tab" if forward else "Tab"), ["date", "line"])
+
+    def click_month_button():
+        name, months = rng.choice([("上个月", -1), ("下个月", 1)])
+        s.pick(f"a click on {name}", lambda: click(s.button(name)), add_months(s.picked, months))
+
+    def month_button_by_key():
+        name, months = rng.choice([("上个月", -1), ("下个月", 1)])
+        there, back = (["Tab", "Tab"], ["shift+Tab", "shift+Tab"]) if months < 0 else (["shift+Tab"], ["Tab"])
+        s.step(f"Tab to {name}", lambda: key(*there), [name])
+        press = rng.choice(["space", "Return"])
+        s.pick(f"{press} on {name}", lambda: key(press), add_months(s.picked, months))
+        s.step("back to the days", lambda: key(*back), ["date", "line"])
+
+    def month_menu():
+        moves = rng.randint(1, 3)
+        choose_month(s, s.picked.month + moves if s.picked.month + moves <= 12 else s.picked.month - moves)
+
+    def year_field():
+        s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["年份"])
+        year = s.picked.year + rng.choice([-3, -2, -1, 1, 2])
+        s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
+        typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) \
+            else datetime.date(year, 2, 28)
+        s.pick(f"{year} and Return in the year field", lambda: key("ctrl+a", *str(year), "Return"), typed)
+
+    def typed_year():
+        # Digits typed on the days go to the calendar's date editor, year first.
+        if (s.picked.month, s.picked.day) == (2, 29):
+            return arrow()
+        year = s.picked.year + rng.choice([-2, -1, 1])
+        return s.pick(f"{year} typed on the days and Return", lambda: key(*str(year), "Return"),
+                      s.picked.replace(year=year))
+
+    def leave_and_return():
+        other = subprocess.Popen(["xmessage", "-title", "another window", "another window"])
+        try:
+            pump(5, lambda: subprocess.run(["xdotool", "search", "--name", "another window"],
+                                           capture_output=True).returncode == 0)
+            s.step("another window is activated", lambda: subprocess.run(
+                ["xdotool", "search", "--sync", "--name", "another window", "windowactivate", "--sync"],
+                check=True, timeout=20), [])
+            s.step("the program's window is activated again", lambda: subprocess.run(
+                ["xdotool", "windowactivate", "--sync", program_window], check=True, timeout=20), ["date", "line"])
+        finally:
+            other.terminate()
+            other.wait()
+
+    kinds = [arrow, arrow, page, home_end, enter_or_space, enter_or_space, click_day, click_day, tab_round_trip,
+             click_month_button, month_button_by_key, month_menu, year_field, typed_year, leave_and_return]
+    for _ in range(count):
+        rng.choice(kinds)()
+
+
+def start_orca(chinese, log_path, output):
+    """Orca, writing its debug log to a terminal that this test drains into
+    `log_path`: to a file Orca writes in blocks, and a signal stops it with
+    the last block unwritten; to a terminal it writes each line."""
+    controller, terminal = pty.openpty()
+    attributes = termios.tcgetattr(terminal)
+    attributes[1] &= ~termios.ONLCR  # the log as written, without carriage returns
+    termios.tcsetattr(terminal, termios.TCSANOW, attributes)
+
+    def drain():
+        with open(log_path, "wb") as log:
+            while True:
+                try:
+                    chunk = os.read(controller, 65536)
+                except OSError:  # Orca and this test have closed the terminal
+                    return
+                if not chunk:
+                    return
+                log.write(chunk)
+                log.flush()
+
+    drainer = threading.Thread(target=drain, daemon=True)
+    drainer.start()
+    orca = subprocess.Popen(["orca", f"--debug-file={os.ttyname(terminal)}"], env=chinese, stdout=output,
+                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    if not pump(30, lambda: application("orca", with_window=False) is not None):
+        output.seek(0)
+        check(False, f"Orca did not start: {output.read()[-2000:]!r}")
+    return orca, drainer, terminal
+
+
+def run_session(program, seed, count):
+    check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
+    window = application("duedate-calculator").getChildAtIndex(0)
+    check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
+    program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
+                                    capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
+    s = Session(window, find(window, "label", HINT), datetime.date.today())
+    s.steps.append((datetime.datetime.now() - datetime.timedelta(seconds=30), "start",
+                    [QUESTION, spoken_date(s.today), HINT], True))
+    time.sleep(1.5)
+    # Orca's "where am I" on a table cell names no container, so the
+    # question is heard at start only.
+    s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
+    s.step("Tab", lambda: key("Tab"), ["line"])
+    for name in TAB_STOPS[1:]:
+        s.step("Tab", lambda: key("Tab"), [name])
+    s.step("Tab, back to the days", lambda: key("Tab"), ["date", "line"])
+    for name in reversed(TAB_STOPS[1:]):
+        s.step("Shift+Tab", lambda: key("shift+Tab"), [name])
+    s.step("Shift+Tab", lambda: key("shift+Tab"), ["line"])
+    s.step("Shift+Tab, back to the days", lambda: key("shift+Tab"), ["date", "line"])
+    turn_page_keeping_the_cell(s)
+    walk_steps(s, random.Random(seed), count, program_window)
+    s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
+    return s.steps
+
+
+def stop(process):
+    try:
+        process.wait(10)
+        return
+    except subprocess.TimeoutExpired:
+        process.terminate()
+    try:
+        process.wait(20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def judge(steps, said):
+    """Each step's words must be among what Orca said during it, in order;
+    after a step that speaks a date, the last date said must be the one
+    expected."""
+    failed = 0
+    for index, (began, what, words, speaks_date) in enumerate(steps):
+        ended = steps[index + 1][0] if index + 1 < len(steps) else datetime.datetime.max
+        during = " | ".join(w for t, w in said if began <= t < ended)
+        position, found = 0, True
+        for word in words:
+            position = during.find(word, position)
+            if position < 0:
+                found = False
+                break
+            position += len(word)
+        if found and speaks_date:
+            expected = next(w for w in words if SPOKEN_DATE.fullmatch(w))
+            dates = SPOKEN_DATE.findall(during)
+            found = dates[-1] == expected
+        check(found, f"step {index}, {what}: Orca said {words}")
+        if not found:
+            failed += 1
+            print(f"  Orca said: {during!r}")
+            print("  the steps before it:", ", ".join(s[1] for s in steps[max(0, index - 8):index]))
+    return failed
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)
     # Orca runs once per user: it will not start beside another (a user's own
     # screen reader), and this test never replaces that one.
     running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
     if running:
         check(False, f"Orca runs only once per user, and this user's Orca is running already (pid {running.split()})")
         return
+    seed = int(os.environ.get("ORCA_WALK_SEED", random.SystemRandom().randrange(1 << 32)))
+    count = int(os.environ.get("ORCA_WALK_STEPS", "40"))
+    print(f"the walk's seed: ORCA_WALK_SEED={seed}")
     home, env = private_home()
     os.environ.update(env)
     servers = start_display()
     chinese = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8", LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale")
     log_path = f"{home}/orca.log"
-    orca_output = open(f"{home}/orca.out", "w+", encoding="utf-8")
-    orca = subprocess.Popen(["orca", f"--debug-file={log_path}"], env=chinese, stdout=orca_output,
-                            stderr=subprocess.STDOUT)
-    program = None
-    # (what was done, what Orca must then say, in order)
     steps = []
-    try:
-        if not pump(30, lambda: application("orca", with_window=False) is not None):
-            orca_output.seek(0)
-            check(False, f"Orca did not start: {orca_output.read()[-2000:]!r}")
-            return
-        check(True, "Orca is running")
+    with open(f"{home}/orca.out", "w+", encoding="utf-8") as output:
+        orca, drainer, terminal = start_orca(chinese, log_path, output)
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
                                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
-        window = application("duedate-calculator").getChildAtIndex(0)
-        label = None
-
-        def shows(line):
-            return pump(10, lambda: label.name == line)
-
-        check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
-        label = find(window, "label", HINT)
-        today = datetime.date.today()
-        time.sleep(1.5)
-        steps.append(("start", [spoken_date(today), HINT]))
-
-        def pick(what, date, action):
-            action()
-            check(shows(expected_line(date, today)), f"{what}: the label shows the line for {date}")
-            time.sleep(1.0)
-            steps.append((what, [spoken_date(date), expected_line(date, today)]))
-
-        picked = today + datetime.timedelta(days=1)
-        pick("Right", picked, lambda: subprocess.run(["xdotool", "key", "Right"], check=True))
-        picked = add_months(picked, 1)
-        pick("Page Down", picked, lambda: subprocess.run(["xdotool", "key", "Next"], check=True))
-        picked = picked.replace(day=15)
-        day = find(window, "table cell", spoken_date(picked))
-        pick("a click on the 15th", picked, lambda: click(day))
-        pick("a click on the day selected", picked, lambda: click(day))
-        picked = add_months(picked, 1)
-        pick("the next-month button", picked, lambda: click(find(window, "push button", "下个月")))
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        time.sleep(1.0)
-        steps.append(("Enter", [spoken_date(picked), expected_line(picked, today)]))
-        subprocess.run(["xdotool", "key", "space"], check=True)
-        time.sleep(1.0)
-        steps.append(("Space", [spoken_date(picked), expected_line(picked, today)]))
-        subprocess.run(["xdotool", "key", "Tab"], check=True)
-        time.sleep(1.0)
-        steps.append(("Tab", [expected_line(picked, today) + " 标签"]))
-        subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
-        time.sleep(1.0)
-        steps.append(("Shift+Tab", [spoken_date(picked), expected_line(picked, today)]))
-    finally:
-        for process in [program, orca]:
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(20)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        for server in servers:
-            server.kill()
-
-    # Each step's words, in order, after the previous step's.
-    said = spoken(log_path)
-    position = 0
-    for what, words in steps:
-        start = position
-        for word in words:
-            position = next((i + 1 for i in range(position, len(said)) if said[i] == word), None)
-            if position is None:
-                break
-        check(position is not None, f"{what}: Orca said {words}")
-        if position is None:
-            print(f"  Orca said from there on: {said[start:start + 12]}")
-            position = start
+        try:
+            steps = run_session(program, seed, count)
+        finally:
+            stop(orca)
+            os.close(terminal)
+            drainer.join(10)
+            stop(program)
+            for server in servers:
+                server.kill()
+    if judge(steps, spoken(log_path)):
+        print(f"replay with ORCA_WALK_SEED={seed} ORCA_WALK_STEPS={count}")
 
 
 main()

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTableView>
+#include <QWidget>
 #include <QWindow>
 
 #include <vector>
@@ -71,7 +72,7 @@ private:
 // a column to the left of the model's cells, and sends its focus and
 // selection events by that numbering; so does this interface, with nothing
 // in those places.
-class AccessibleDayGrid final : public QAccessibleWidget, public QAccessibleTableInterface {
+class AccessibleDayGrid final : public QAccessibleWidget {
 public:
     AccessibleDayGrid(QTableView* grid, QCalendarWidget* calendar)
         : QAccessibleWidget(grid, QAccessible::Table), grid_(grid), calendar_(calendar) {}
@@ -86,45 +87,6 @@ public:
             }
         }
     }
-
-    // A table with rows and columns, which screen readers present by its
-    // name (the calendar's question) as the days' container; a bare widget
-    // in the table role they pass over as layout.
-    [[nodiscard]] void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
-                                                   : QAccessibleWidget::interface_cast(type);
-    }
-    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
-        return row >= 0 && column >= 0 && row < rowCount() && column < columnCount() ? child(SlotOf(row, column))
-                                                                                      : nullptr;
-    }
-    [[nodiscard]] int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
-    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override {
-        QList<QAccessibleInterface*> cells;
-        for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) {
-            cells.append(cellAt(index.row(), index.column()));
-        }
-        return cells;
-    }
-    [[nodiscard]] QString columnDescription(int /*column*/) const override { return {}; }
-    [[nodiscard]] QString rowDescription(int /*row*/) const override { return {}; }
-    [[nodiscard]] int selectedColumnCount() const override { return 0; }
-    [[nodiscard]] int selectedRowCount() const override { return 0; }
-    [[nodiscard]] int columnCount() const override { return Model().columnCount(); }
-    [[nodiscard]] int rowCount() const override { return Model().rowCount(); }
-    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
-    [[nodiscard]] QList<int> selectedRows() const override { return {}; }
-    [[nodiscard]] bool isColumnSelected(int /*column*/) const override { return false; }
-    [[nodiscard]] bool isRowSelected(int /*row*/) const override { return false; }
-    // One day is picked at a time, by the calendar: not rows or columns.
-    bool selectRow(int /*row*/) override { return false; }
-    bool selectColumn(int /*column*/) override { return false; }
-    bool unselectRow(int /*row*/) override { return false; }
-    bool unselectColumn(int /*column*/) override { return false; }
-    // The grid is always seven by seven; each cell reads its day afresh.
-    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
     [[nodiscard]] int childCount() const override { return Slots(); }
 
@@ -164,23 +126,24 @@ public:
 
     // The focused day is described by `text`, which a screen reader speaks
     // after the day whenever it presents it as focused. Qt says so itself
-    // when the focus moves to another day; otherwise (the focus has just
-    // come to the grid, or the pick left it on the same day) the day is
-    // presented here, as a new object, since screen readers present a focus
-    // only when it moves to an object other than the last.
+    // when the focus moves to another cell; otherwise (the focus has just
+    // come to the grid, the pick left it on the same day, or the page turned
+    // to a month whose day stands in the same cell) the day is presented
+    // here, as a new object, since screen readers present a focus only when
+    // it moves to an object other than the last.
     void Announce(const QString& text, bool focus_came) {
         const QModelIndex current = grid_->currentIndex();
         if (!current.isValid()) {
             return;
         }
-        const QDate day = DateAt(*calendar_, Model(), current.row(), current.column());
-        const bool qt_presents_it = !focus_came && day != announced_day_;
-        announced_day_ = day;
+        const int slot = SlotOf(current.row(), current.column());
+        const bool qt_presents_it = !focus_came && slot != announced_slot_;
+        announced_slot_ = slot;
         announcement_ = text;
         if (qt_presents_it || !QAccessible::isActive()) {
             return;
         }
-        auto& id = cells_[static_cast<std::size_t>(SlotOf(current.row(), current.column()))];
+        auto& id = cells_[static_cast<std::size_t>(slot)];
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
             id = 0;
@@ -188,7 +151,6 @@ public:
         QAccessibleEvent focus(CurrentCell(), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-
 
     [[nodiscard]] const QString& Announcement() const { return announcement_; }
     [[nodiscard]] QTableView* Grid() const { return grid_; }
@@ -206,7 +168,7 @@ private:
     // so before this interface.
     const QPointer<QCalendarWidget> calendar_alive_{calendar_};
     mutable std::vector<QAccessible::Id> cells_ = std::vector<QAccessible::Id>(static_cast<std::size_t>(Slots()), 0);
-    QDate announced_day_;
+    int announced_slot_ = -1;
     QString announcement_;
 };
 
@@ -263,7 +225,14 @@ QAccessible::State AccessibleDayCell::state() const {
     return state;
 }
 
+// Qt presents the calendar as a table without rows, which screen readers
+// pass over; as a group it is presented by its name (the question it asks)
+// when the focus comes to a day.
 QAccessibleInterface* DayGridFactory(const QString& /*class_name*/, QObject* object) {
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(object);
+        calendar != nullptr && calendar->property(kDayGridProperty).toBool()) {
+        return new QAccessibleWidget(calendar, QAccessible::Grouping);
+    }
     auto* grid = qobject_cast<QTableView*>(object);
     if (grid == nullptr || !grid->property(kDayGridProperty).toBool()) {
         return nullptr;
@@ -291,11 +260,22 @@ QString DayName(const QCalendarWidget& calendar, QDate day) {
 void MakeDayGridAccessible(QTableView* grid) {
     static const bool factory_installed = (QAccessible::installFactory(DayGridFactory), true);
     Q_UNUSED(factory_installed);
-    grid->setProperty(kDayGridProperty, true);
-    // An interface Qt made for the grid before it was marked is replaced.
-    QAccessibleInterface* const existing = QAccessible::queryAccessibleInterface(grid);
-    if (existing != nullptr && dynamic_cast<AccessibleDayGrid*>(existing) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    // An interface Qt made before the grid and its calendar were marked is
+    // replaced.
+    const auto mark = [](QWidget* widget) {
+        widget->setProperty(kDayGridProperty, true);
+        QAccessibleInterface* const existing = QAccessible::queryAccessibleInterface(widget);
+        if (existing != nullptr && existing->role() != QAccessible::Grouping &&
+            dynamic_cast<AccessibleDayGrid*>(existing) == nullptr) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+        }
+    };
+    mark(grid);
+    for (QObject* ancestor = grid->parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(ancestor)) {
+            mark(calendar);
+            break;
+        }
     }
 }
 

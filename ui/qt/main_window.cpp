@@ -234,9 +234,17 @@ void 窗口1::FollowPage(int year, int month) const {
     // follows, as in Windows' calendar, so that the day a screen reader
     // announces on the new page is the day the line is for.
     const QDate selected = 月历1->selectedDate();
-    if (selected.year() != year || selected.month() != month) {
-        const QDate first(year, month, 1);
-        月历1->setSelectedDate(first.addDays(std::min(selected.day(), first.daysInMonth()) - 1));
+    if (selected.year() == year && selected.month() == month) {
+        return;
+    }
+    const QDate first(year, month, 1);
+    const QDate day = first.addDays(std::min(selected.day(), first.daysInMonth()) - 1);
+    // The day view's own signal selects as a click does, and moves with it
+    // the date that digits typed on the days edit; setSelectedDate() would
+    // leave that behind, and a typed year would go to the old page's day.
+    QTableView* const grid = DayGrid(月历1);
+    if (grid == nullptr || !QMetaObject::invokeMethod(grid, "changeDate", Q_ARG(QDate, day), Q_ARG(bool, true))) {
+        月历1->setSelectedDate(day);
     }
 }
 

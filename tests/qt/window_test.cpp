@@ -507,6 +507,11 @@ private slots:
         QTest::keyClick(line, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), view);
         QCOMPARE(line->grab().toImage(), unfocused);
+        // A click on the line leaves the keys with the days.
+        QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(window_->月历1->selectedDate(), QDate::currentDate().addDays(2));
     }
 
     // Tab walks every control: the days, the line, the calendar's own
@@ -592,6 +597,62 @@ private slots:
         QVERIFY(shows(today.addYears(-1).addMonths(1)));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("days"));
+    }
+
+    // Every way of turning the page takes the selection along, to the same
+    // day or, where the month is shorter, to its last.
+    void pageTurnsKeepTheDayOrTakeTheMonthsLast_data() {
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<QDate>("reached");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("31 Jan, next month") << QDate(2027, 1, 31) << "下个月" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("31 Mar, previous month") << QDate(2027, 3, 31) << "上个月" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("31 Mar of a leap year, previous month")
+            << QDate(2028, 3, 31) << "上个月" << QDate(2028, 2, 29) << "2028-12-7";
+        QTest::newRow("31 Jan, the month menu's next")
+            << QDate(2027, 1, 31) << "月份" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("29 Feb, the year field to 2025")
+            << QDate(2024, 2, 29) << "2025" << QDate(2025, 2, 28) << "2025-12-7";
+        QTest::newRow("15 Jun, the year field to 2030")
+            << QDate(2026, 6, 15) << "2030" << QDate(2030, 6, 15) << "2031-3-22";
+    }
+    void pageTurnsKeepTheDayOrTakeTheMonthsLast() {
+        QFETCH(QDate, picked);
+        QFETCH(QString, turn);
+        QFETCH(QDate, reached);
+        QFETCH(QString, due);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCalendarWidget* calendar = window_->月历1;
+        calendar->setSelectedDate(picked);
+        const auto button = [calendar](const char* name) {
+            return calendar->findChild<QToolButton*>(QString::fromLatin1(name));
+        };
+        if (turn == QStringLiteral("下个月")) {
+            QTest::mouseClick(button("qt_calendar_nextmonth"), Qt::LeftButton);
+        } else if (turn == QStringLiteral("上个月")) {
+            QTest::mouseClick(button("qt_calendar_prevmonth"), Qt::LeftButton);
+        } else if (turn == QStringLiteral("月份")) {
+            // The menu runs its own loop: the keys are typed into it from there.
+            QTimer::singleShot(0, [] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    QTest::keyClick(menu, Qt::Key_Down);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            });
+            QTest::mouseClick(button("qt_calendar_monthbutton"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(button("qt_calendar_yearbutton"), Qt::LeftButton);
+            QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+            QTest::keyClicks(QApplication::focusWidget(), turn);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(calendar->selectedDate(), reached);
+        QCOMPARE(calendar->monthShown(), reached.month());
+        QVERIFY2(window_->标签2->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
+                 qPrintable(window_->标签2->text()));
+        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
     }
 
     // Digits typed on the days edit the selected date, year first; after a

@@ -27,6 +27,11 @@ def cells(table):
     return [child for child in children if child is not None and child.getRoleName() == "table cell"]
 
 
+def centre_x(node):
+    x, _, width, _ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x + width // 2
+
+
 def main():
     # What a screen reader does when it starts: it tells toolkits to expose
     # their accessible trees.
@@ -68,14 +73,18 @@ def main():
         check(days is not None, "a table of days")
         if days is None:
             return
-        headers = [n.name for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
-        check(sorted(headers) == sorted(WEEKDAYS), f"weekday headers {headers}")
+        headers = [n for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+        check(sorted(h.name for h in headers) == sorted(WEEKDAYS), f"weekday headers {[h.name for h in headers]}")
         today = datetime.date.today()
         month = [today.replace(day=1) + datetime.timedelta(days=d) for d in range(31)]
         month = [d for d in month if d.month == today.month]
         named = {n.name: n for n in walk(days) if n.getRoleName() == "table cell"}
         check(len(named) == 42 and all(spoken_date(d) in named for d in month),
               f"42 day cells, this month's named by their dates: {sorted(named)[:3]} ...")
+        # Each header stands over the six days of its weekday, as drawn.
+        beneath = {h.name: [n for n in named if abs(centre_x(named[n]) - centre_x(h)) <= 2] for h in headers}
+        check(all(len(days) == 6 and all(d.endswith(" " + weekday) for d in days) for weekday, days in beneath.items()),
+              f"each header over its weekday's days: {[(w, d[:1]) for w, d in beneath.items()]}")
 
         picked = today.replace(day=15)
         click(named[spoken_date(picked)])
@@ -90,6 +99,29 @@ def main():
         check(holder is not None and holder.getRoleName() == "panel" and holder.name == QUESTION,
               f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
 
+        # Qt's own texts, as the program installs them: the year field's
+        # context menu is Chinese whatever the locale the program runs in.
+        click(find(window, "push button", "年份"))
+        year = find(window, "spin button", "年份")
+        check(pump(5, lambda: year.getState().contains(pyatspi.STATE_SHOWING)), "the year field opens")
+        # A popup menu is not among the application's children: it is met,
+        # as a screen reader meets it, by the focus coming to one of its items.
+        menus = []
+
+        def listener(event):
+            if event.source.getRoleName() == "menu item":
+                menus.append(event.source.parent)
+
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+        x, y, width, height = year.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "3",
+                        "sleep", "0.5", "key", "Down"], check=True)
+        pump(5, lambda: bool(menus))
+        pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+        items = [menus[0].getChildAtIndex(i).name for i in range(menus[0].childCount)] if menus else []
+        check(any(item.startswith("全选") for item in items) and any(item.startswith("复制") for item in items),
+              f"the year field's menu in Chinese: {items}")
+        subprocess.run(["xdotool", "key", "Escape", "Escape"], check=True)
     finally:
         program.terminate()
         program.wait(10)

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -411,13 +413,27 @@ std::vector<BYTE> VersionInfo() {
     return info;
 }
 
-// A value of its Simplified Chinese, UTF-16 table.
+// A value as Explorer's Details tab and Task Manager find it: in the string
+// table that the Translation entry names.
 std::wstring VersionValue(std::vector<BYTE>& info, const wchar_t* name) {
+    struct Translation {
+        WORD language;
+        WORD code_page;
+    };
+    void* translations = nullptr;
+    UINT size = 0;
+    if (info.empty() || !VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &translations, &size) ||
+        size < sizeof(Translation)) {
+        return L"(no Translation entry)";
+    }
+    const Translation first = *static_cast<const Translation*>(translations);
+    wchar_t table[9];
+    swprintf(table, 9, L"%04x%04x", first.language, first.code_page);
     void* value = nullptr;
     UINT length = 0;
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\080404b0\\") + name;
-    if (info.empty() || !VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) {
-        return L"(none)";
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\") + table + L"\\" + name;
+    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) {
+        return L"(none in table " + std::wstring(table) + L")";
     }
     return static_cast<const wchar_t*>(value);
 }
@@ -425,6 +441,13 @@ std::wstring VersionValue(std::vector<BYTE>& info, const wchar_t* name) {
 TEST(Win32Resources, VersionSaysWhatWindowsShows) {
     std::vector<BYTE> info = VersionInfo();
     ASSERT_FALSE(info.empty()) << "no version resource in PROGRAM";
+    // Simplified Chinese (0x0804), in UTF-16 (1200).
+    void* translations = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &translations, &size));
+    ASSERT_EQ(size, 4u);
+    EXPECT_EQ(static_cast<const WORD*>(translations)[0], 0x0804);
+    EXPECT_EQ(static_cast<const WORD*>(translations)[1], 1200);
     const std::pair<const wchar_t*, const wchar_t*> values[] = {
         {L"FileDescription", L"预产期计算器"},    {L"FileVersion", L"1.0.0"},
         {L"InternalName", L"duedate-calculator"}, {L"OriginalFilename", L"duedate-calculator.exe"},
@@ -511,6 +534,63 @@ TEST_F(Win32Window, CaptionsInTheirColours) {
     EXPECT_GT(CountPixelsOfHue(Label(), true, Scaled(22)), 20);
     // The frame's caption, above the calendar (which marks today in red).
     EXPECT_GT(CountPixelsOfHue(Child(L"Button"), false, Scaled(24)), 20);
+}
+
+// The WCAG contrast of two colours, worked out here.
+double Contrast(COLORREF a, COLORREF b) {
+    const auto luminance = [](COLORREF colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
+               0.0722 * linear(GetBValue(colour));
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// How a caption's strokes stand out where solid, as drawn in the top
+// `height` rows of a control: of its pixels of the caption's hue, the tenth
+// with the most contrast against `background`, at its least.
+double CaptionContrast(HWND control, bool green, LONG height, COLORREF background) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const std::vector<COLORREF> pixels = Pixels(control, false);
+    std::vector<double> ink;
+    for (LONG y = 0; y < std::min(height, client.bottom); ++y) {
+        for (LONG x = 0; x < client.right; ++x) {
+            const COLORREF pixel = pixels[static_cast<std::size_t>(y * client.right + x)];
+            const int r = GetRValue(pixel);
+            const int g = GetGValue(pixel);
+            const int b = GetBValue(pixel);
+            if (green ? g > r + 60 && g > b + 60 : r > g + 100 && r > b + 100) {
+                ink.push_back(Contrast(pixel, background));
+            }
+        }
+    }
+    if (ink.empty()) {
+        return 0;
+    }
+    std::sort(ink.begin(), ink.end(), std::greater<>());
+    return ink[ink.size() / 10];
+}
+
+// A dark dialog face (a theme's, or the user's own colours): the captions
+// are drawn on it, still green and red, and read at 4.5:1 as drawn.
+TEST_F(Win32Window, CaptionsStayLegibleOnADarkFace) {
+    const int element = COLOR_BTNFACE;
+    const COLORREF usual = GetSysColor(COLOR_BTNFACE);
+    const COLORREF dark = RGB(45, 45, 45);
+    ASSERT_TRUE(SetSysColors(1, &element, &dark));
+    Pump();
+    const double line = CaptionContrast(Label(), true, Scaled(22), dark);
+    const double question = CaptionContrast(Child(L"Button"), false, Scaled(24), dark);
+    SetSysColors(1, &element, &usual);
+    Pump();
+    EXPECT_GE(line, 4.5) << "the result line";
+    EXPECT_GE(question, 4.5) << "the frame's question";
 }
 
 TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
@@ -848,16 +928,16 @@ BOOL WINAPI AnswerHighContrast(UINT action, UINT parameter, void* data, UINT fla
     return TRUE;
 }
 
-// The import table's entry for a function of user32, written over with
+// The import table's entry for a function of `dll`, written over with
 // `replacement`; returns the function it held, or null.
-void* ReplaceUser32Import(const char* function, void* replacement) {
+void* ReplaceImport(const char* dll_name, const char* function, void* replacement) {
     auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
     const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* const nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     for (const auto* dll = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
          dll->Name != 0; ++dll) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), "user32.dll") != 0) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), dll_name) != 0) {
             continue;
         }
         const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + dll->OriginalFirstThunk);
@@ -894,7 +974,7 @@ LRESULT CALLBACK CountColourChanges(HWND hwnd, UINT message, WPARAM wparam, LPAR
 // calendar hears of the system's colour changes too.
 TEST_F(Win32Window, HighContrastFollowsTheSystem) {
     system_parameters_info = reinterpret_cast<decltype(&SystemParametersInfoW)>(
-        ReplaceUser32Import("SystemParametersInfoW", reinterpret_cast<void*>(&AnswerHighContrast)));
+        ReplaceImport("user32.dll", "SystemParametersInfoW", reinterpret_cast<void*>(&AnswerHighContrast)));
     ASSERT_NE(system_parameters_info, nullptr);
     const HWND frame = Child(L"Button");
     for (const bool on : {true, false}) {
@@ -905,7 +985,7 @@ TEST_F(Win32Window, HighContrastFollowsTheSystem) {
         EXPECT_EQ(CountPixelsOfHue(Label(), true, Scaled(22)) > 20, !on);
         EXPECT_EQ(CountPixelsOfHue(frame, false, Scaled(24)) > 20, !on);
     }
-    ReplaceUser32Import("SystemParametersInfoW", reinterpret_cast<void*>(system_parameters_info));
+    ReplaceImport("user32.dll", "SystemParametersInfoW", reinterpret_cast<void*>(system_parameters_info));
 
     int told = 0;
     SetWindowSubclass(Calendar(), CountColourChanges, 1, reinterpret_cast<DWORD_PTR>(&told));
@@ -988,6 +1068,123 @@ TEST_F(Win32Window, TheFramePrintsAsItPaints) {
     SelectObject(dc, old_bitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
+}
+
+// What Windows says to the program through the functions it looks up at run
+// time, answered by the tests below: the monitor's DPI, and the annotation
+// service screen readers read the live region's setting from.
+decltype(&GetProcAddress) get_proc_address = nullptr;
+UINT monitor_dpi = 0;
+
+UINT WINAPI AnswerMonitorDpi(HWND /*window*/) {
+    return monitor_dpi;
+}
+
+// Records the properties the program sets on windows; the rest is not asked.
+// A COM interface has no virtual destructor: its objects end by Release().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+class RecordingAnnotations final : public IAccPropServices {
+public:
+    struct Property {
+        HWND window;
+        GUID id;
+        VARIANT value;
+    };
+    static std::vector<Property>& Set() {
+        static std::vector<Property> set;
+        return set;
+    }
+
+    HRESULT WINAPI QueryInterface(REFIID /*iid*/, void** object) override {
+        *object = this;
+        return S_OK;
+    }
+    ULONG WINAPI AddRef() override { return 1; }
+    ULONG WINAPI Release() override { return 1; }
+    HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD /*object*/, DWORD /*child*/, MSAAPROPID id, VARIANT value) override {
+        Set().push_back({hwnd, id, value});
+        return S_OK;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return S_OK; }
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndPropStr(HWND, DWORD, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
+};
+#pragma GCC diagnostic pop
+
+HRESULT WINAPI CreateRecordingAnnotations(REFCLSID /*clsid*/, IUnknown* /*outer*/, DWORD /*context*/, REFIID /*iid*/,
+                                          void** object) {
+    static RecordingAnnotations annotations;
+    *object = static_cast<IAccPropServices*>(&annotations);
+    return S_OK;
+}
+
+FARPROC WINAPI AnswerLookup(HMODULE module, LPCSTR name) {
+    // An ordinal, not a name, is a number below 64 Ki in the pointer.
+    if (reinterpret_cast<ULONG_PTR>(name) > 0xffff) {
+        if (lstrcmpA(name, "GetDpiForWindow") == 0) {
+            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&AnswerMonitorDpi));
+        }
+        if (lstrcmpA(name, "CoCreateInstance") == 0) {
+            return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&CreateRecordingAnnotations));
+        }
+    }
+    return get_proc_address(module, name);
+}
+
+// The window as Windows sets it up where the monitor's DPI is not the
+// system's (the scale changed since sign-in, or a second monitor): made
+// while the test answers the program's run-time lookups.
+class Win32WindowAsWindowsTellsIt : public Win32Window {
+protected:
+    void SetUp() override {
+        monitor_dpi = static_cast<UINT>(ExpectedDpi() + 48);
+        RecordingAnnotations::Set().clear();
+        get_proc_address = reinterpret_cast<decltype(&GetProcAddress)>(
+            ReplaceImport("kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(&AnswerLookup)));
+        ASSERT_NE(get_proc_address, nullptr);
+        Win32Window::SetUp();
+    }
+    void TearDown() override {
+        Win32Window::TearDown();
+        ReplaceImport("kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(get_proc_address));
+    }
+};
+
+TEST_F(Win32WindowAsWindowsTellsIt, LaysOutAtItsMonitorsDpiNotTheSystems) {
+    ExpectControlsAsDesigned(static_cast<int>(monitor_dpi));
+}
+
+// UI Automation's LiveSetting property.
+constexpr GUID kLiveSetting{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+
+// The line is a polite live region: a screen reader finishes the date it is
+// speaking before it reads the new line.
+TEST_F(Win32WindowAsWindowsTellsIt, TheLineIsAPoliteLiveRegion) {
+    const auto& set = RecordingAnnotations::Set();
+    const auto live =
+        std::find_if(set.begin(), set.end(), [](const auto& p) { return IsEqualGUID(p.id, kLiveSetting); });
+    ASSERT_NE(live, set.end()) << "no live setting";
+    EXPECT_EQ(live->window, Label());
+    EXPECT_EQ(live->value.vt, VT_I4);
+    EXPECT_EQ(live->value.lVal, 1) << "1 is polite, 2 assertive";
 }
 
 TEST(Win32Failure, SaysWhatFailedAndWhy) {

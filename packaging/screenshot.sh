@@ -14,9 +14,16 @@ done
 # shellcheck source=start-xvfb.sh
 source "$(dirname "$0")/start-xvfb.sh"
 app=
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+runtime=
+trap 'kill "$app" "$xvfb" 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 start_xvfb 800x600
 
+# With no desktop session (a container, a terminal over ssh) there is no
+# runtime folder, and Qt would warn that it makes one of its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime
+fi
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 # The program's own window, by its process, so that no copy of its title is

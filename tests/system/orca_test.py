@@ -168,7 +168,12 @@ def walk_steps(session, rng, count, program_window):
     def home_end():
         name = rng.choice(["Home", "End"])
         last = add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)
-        s.pick(name, lambda: key(name), s.picked.replace(day=1) if name == "Home" else last)
+        reached = s.picked.replace(day=1) if name == "Home" else last
+        if reached == s.picked:
+            # Already there: nothing moves, and nothing is said.
+            s.step(f"{name} on the day it goes to", lambda: key(name), [])
+        else:
+            s.pick(name, lambda: key(name), reached)
 
     def enter_or_space():
         name = rng.choice(["Return", "space"])

@@ -76,7 +76,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
         QTranslator qt_texts;
         qtui::InstallQtTranslations(qt_texts);
 
-        qtui::窗口1 window;
+        qtui::MainWindow window;
         window.show();
         QApplication::exec();
     }

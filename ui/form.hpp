@@ -57,7 +57,7 @@ struct WindowSpec {
     int client_height;
 };
 
-inline constexpr WindowSpec 窗口1{
+inline constexpr WindowSpec kMainWindow{
     .name = "窗口1",
     .title = "预产期计算器 ",
     .left = 50,
@@ -66,7 +66,7 @@ inline constexpr WindowSpec 窗口1{
     .client_height = 247,
 };
 
-inline constexpr ControlSpec 超级链接框1{
+inline constexpr ControlSpec kLink{
     .name = "超级链接框1",
     .kind = ControlKind::HyperlinkLabel,
     .rect = {-16, 223, 320, 24},
@@ -76,7 +76,7 @@ inline constexpr ControlSpec 超级链接框1{
     .accessible_name = "",
 };
 
-inline constexpr ControlSpec 标签2{
+inline constexpr ControlSpec kResultLabel{
     .name = "标签2",
     .kind = ControlKind::StaticLabel,
     .rect = {8, 196, 283, 22},
@@ -86,7 +86,7 @@ inline constexpr ControlSpec 标签2{
     .accessible_name = "",
 };
 
-inline constexpr ControlSpec 月历1{
+inline constexpr ControlSpec kCalendar{
     .name = "月历1",
     .kind = ControlKind::MonthCalendar,
     .rect = {16, 40, 268, 144},
@@ -97,7 +97,7 @@ inline constexpr ControlSpec 月历1{
     .accessible_name = "请选择末次月经日期",
 };
 
-inline constexpr ControlSpec 分组框1{
+inline constexpr ControlSpec kQuestionFrame{
     .name = "分组框1",
     .kind = ControlKind::GroupFrame,
     .rect = {10, 16, 279, 174},
@@ -113,6 +113,6 @@ inline constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{1752} 
 inline constexpr std::chrono::year_month_day kLastDate{std::chrono::year{9999} / 12 / 31};
 
 // The design's order, which is also the creation order.
-inline constexpr std::array<const ControlSpec*, 4> kControls{&超级链接框1, &标签2, &月历1, &分组框1};
+inline constexpr std::array<const ControlSpec*, 4> kControls{&kLink, &kResultLabel, &kCalendar, &kQuestionFrame};
 
 } // namespace form

@@ -6,7 +6,7 @@ namespace {
 
 [[noreturn]] void ProgramStart(HINSTANCE instance, int show) {
     win32ui::CreationFailure failure;
-    const HWND window = win32ui::Create窗口1(instance, failure);
+    const HWND window = win32ui::CreateMainWindow(instance, failure);
     if (window == nullptr) {
         MessageBoxW(nullptr, win32ui::FailureMessage(failure).c_str(), L"预产期计算器", MB_OK | MB_ICONERROR);
         ExitProcess(1);

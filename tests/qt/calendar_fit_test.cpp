@@ -37,8 +37,8 @@ QString Describe(const QRect& rect) {
 }
 
 // The calendar of a window on screen, checked in the style it now has.
-void CheckCalendar(qtui::窗口1& window, const QString& how) {
-    QCalendarWidget* calendar = window.月历1;
+void CheckCalendar(qtui::MainWindow& window, const QString& how) {
+    QCalendarWidget* calendar = window.calendar;
     // A day in the sixth week row: January 2027 starts on a Friday.
     calendar->setSelectedDate(QDate(2027, 1, 31));
     QCoreApplication::processEvents();
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     const QStringList styles = QStyleFactory::keys();
     for (const QString& style : styles) {
         QApplication::setStyle(style);
-        qtui::窗口1 window;
+        qtui::MainWindow window;
         window.show();
         if (QTest::qWaitForWindowExposed(&window)) {
             CheckCalendar(window, style);
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     }
     // A desktop whose theme changes while the window is open.
     QApplication::setStyle(styles.value(0));
-    qtui::窗口1 window;
+    qtui::MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         Check(false, QStringLiteral("window shown"));

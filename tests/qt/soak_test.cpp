@@ -37,11 +37,11 @@ class SoakTest : public QObject {
 
 private slots:
     void randomPicks() {
-        qtui::窗口1 window;
+        qtui::MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QCalendarWidget* calendar = window.月历1;
+        QCalendarWidget* calendar = window.calendar;
         auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         auto* previous = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
         auto* next = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
@@ -94,10 +94,11 @@ private slots:
 
             const QDate today = QDate::currentDate();
             const QString expected = QString::fromUtf8(ExpectedLine(calendar->selectedDate(), today));
-            if (window.标签2->text() != expected) {
-                QFAIL(qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
-                                     .arg(pick)
-                                     .arg(calendar->selectedDate().toString(Qt::ISODate), window.标签2->text())));
+            if (window.result_label->text() != expected) {
+                QFAIL(
+                    qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
+                                   .arg(pick)
+                                   .arg(calendar->selectedDate().toString(Qt::ISODate), window.result_label->text())));
             }
             earliest = std::min(earliest, calendar->selectedDate());
             latest = std::max(latest, calendar->selectedDate());

@@ -141,11 +141,11 @@ StrokeCore StrokeCoreOf(const QImage& cell) {
 class WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<qtui::窗口1> window_;
+    std::unique_ptr<qtui::MainWindow> window_;
 
 private slots:
     void init() {
-        window_ = std::make_unique<qtui::窗口1>();
+        window_ = std::make_unique<qtui::MainWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -199,7 +199,7 @@ private slots:
     }
 
     void fontFallsBackToASongFace() {
-        const QString family = QFontInfo(window_->标签2->font()).family();
+        const QString family = QFontInfo(window_->result_label->font()).family();
         const QStringList song_faces{
             "宋体", "SimSun", "AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC", "Source Han Serif SC"};
         QVERIFY2(song_faces.contains(family), qPrintable(family));
@@ -207,12 +207,12 @@ private slots:
 
     void coloursAsDesigned() {
         // Read back what is drawn, not just what the palette says.
-        QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(window_->result_label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(window_->question_frame->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         // Read back what is drawn too: a style may take the caption's colour
         // from elsewhere.
-        QVERIFY(CountPixelsOfHue(window_->标签2->grab().toImage(), QColor(0, 128, 0)) > 20);
-        QVERIFY(CountPixelsOfHue(window_->分组框1->grab().toImage(), QColor(255, 0, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(window_->result_label->grab().toImage(), QColor(0, 128, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(window_->question_frame->grab().toImage(), QColor(255, 0, 0)) > 20);
     }
 
     void darkThemesGetLegibleTints() {
@@ -235,8 +235,8 @@ private slots:
             QColor design;
             int height;
         };
-        for (const Caption& caption :
-             {Caption{window_->标签2, QColor(0, 128, 0), 22}, Caption{window_->分组框1, QColor(255, 0, 0), 24}}) {
+        for (const Caption& caption : {Caption{window_->result_label, QColor(0, 128, 0), 22},
+                                       Caption{window_->question_frame, QColor(255, 0, 0), 24}}) {
             const QColor shown = caption.widget->palette().color(QPalette::WindowText);
             QVERIFY2(Contrast(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown.hue(), caption.design.hue());
@@ -250,7 +250,7 @@ private slots:
         }
         // The weekends' days, which Qt draws in a fixed red: a Sunday of the
         // page that is not the selected day.
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
         int sunday = 1 + (7 - first.dayOfWeek()) % 7;
         if (sunday == calendar->selectedDate().day()) {
@@ -266,8 +266,8 @@ private slots:
         // weekends in the shade of Qt's pure red that reaches 4.5:1 on white.
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
-        QCOMPARE(window_->标签2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(window_->分组框1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(window_->result_label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(window_->question_frame->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
         QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
     }
@@ -292,7 +292,7 @@ private slots:
         const auto restore = qScopeGuard([&original] { QApplication::setStyle(original); });
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         QTableView* view = DayView(calendar);
         const QImage drawn = view->viewport()->grab().toImage();
         QCOMPARE(drawn.devicePixelRatio(), 1.0);
@@ -322,7 +322,7 @@ private slots:
     void qtsOwnTextsAreChinese() {
         QTranslator translator;
         QVERIFY(qtui::InstallQtTranslations(translator));
-        auto* year = window_->月历1->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        auto* year = window_->calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
         QVERIFY(year != nullptr);
         const std::unique_ptr<QMenu> menu(year->findChild<QLineEdit*>()->createStandardContextMenu());
         QStringList texts;
@@ -336,7 +336,7 @@ private slots:
     }
 
     void calendarFitsItsRectangle() {
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         const QSize hint = calendar->minimumSizeHint();
         QVERIFY2(hint.width() <= 268 && hint.height() <= 144,
                  qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
@@ -362,7 +362,7 @@ private slots:
     // Seven columns, Sunday first, each headed by its one-character name; no
     // week numbers.
     void theHeaderNamesTheWeekFromSunday() {
-        const QAbstractItemModel* model = DayView(window_->月历1)->model();
+        const QAbstractItemModel* model = DayView(window_->calendar)->model();
         QCOMPARE(model->columnCount(), 7);
         QStringList header;
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -375,29 +375,29 @@ private slots:
         // Wherever the two overlap, the calendar is what the mouse meets.
         for (const QPoint at : {QPoint(20, 44), QPoint(150, 110), QPoint(280, 180)}) {
             QWidget* hit = window_->childAt(at);
-            QVERIFY2(hit == window_->月历1 || window_->月历1->isAncestorOf(hit),
+            QVERIFY2(hit == window_->calendar || window_->calendar->isAncestorOf(hit),
                      qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         }
-        QVERIFY(window_->分组框1->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(window_->question_frame->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void startsWithTheHintAndToday() {
-        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(window_->result_label->text(), QStringLiteral("显示预产期结果"));
         const QDate today = QDate::currentDate();
-        QCOMPARE(window_->月历1->selectedDate(), today);
-        QCOMPARE(window_->月历1->yearShown(), today.year());
-        QCOMPARE(window_->月历1->monthShown(), today.month());
-        QCOMPARE(DayView(window_->月历1)->currentIndex().data().toString(), QString::number(today.day()));
+        QCOMPARE(window_->calendar->selectedDate(), today);
+        QCOMPARE(window_->calendar->yearShown(), today.year());
+        QCOMPARE(window_->calendar->monthShown(), today.month());
+        QCOMPARE(DayView(window_->calendar)->currentIndex().data().toString(), QString::number(today.day()));
     }
 
     void clickingADayShowsItsLine() {
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         const QDate today = QDate::currentDate();
         for (const int day : {15, 3, 27}) {
             ClickCell(calendar, CellOf(calendar, day));
             const QDate picked(calendar->yearShown(), calendar->monthShown(), day);
             QCOMPARE(calendar->selectedDate(), picked);
-            QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(picked, today)));
+            QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(picked, today)));
         }
         // On the next page, reached with the calendar's own button.
         // The page turned, the selection moves with it, to the same day.
@@ -405,52 +405,52 @@ private slots:
         const QDate next_month = today.addMonths(1);
         QCOMPARE(calendar->monthShown(), next_month.month());
         QCOMPARE(calendar->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
-        QCOMPARE(window_->标签2->text(),
+        QCOMPARE(window_->result_label->text(),
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 27), today)));
         ClickCell(calendar, CellOf(calendar, 20));
-        QCOMPARE(window_->标签2->text(),
+        QCOMPARE(window_->result_label->text(),
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
     }
 
     void theRangesEndsCanBePicked() {
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         // Windows' month calendar's range, which both programs offer.
         QCOMPARE(calendar->minimumDate(), QDate(1752, 9, 14));
         QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
         const QDate today = QDate::currentDate();
         calendar->setCurrentPage(1752, 9);
-        const QString turned = window_->标签2->text();
+        const QString turned = window_->result_label->text();
         ClickCell(calendar, CellOf(calendar, 13)); // before the range: not a date to pick
-        QCOMPARE(window_->标签2->text(), turned);
+        QCOMPARE(window_->result_label->text(), turned);
         ClickCell(calendar, CellOf(calendar, 14));
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
         calendar->setCurrentPage(9999, 12);
         ClickCell(calendar, CellOf(calendar, 31));
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
-        QVERIFY(window_->标签2->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
+        QVERIFY(window_->result_label->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
     }
 
     void clickingTheSelectedDayShowsItsLine() {
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         ClickCell(calendar, DayView(calendar)->currentIndex());
         const QDate today = QDate::currentDate();
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today, today)));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today, today)));
     }
 
     void arrowKeysShowTheLineOfTheDateReached() {
-        QTableView* view = DayView(window_->月历1);
+        QTableView* view = DayView(window_->calendar);
         view->setFocus();
         const QDate today = QDate::currentDate();
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
         QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
         QTest::keyClick(view, Qt::Key_Up);
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Left);
-        QCOMPARE(window_->月历1->selectedDate(), today.addDays(6));
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+        QCOMPARE(window_->calendar->selectedDate(), today.addDays(6));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
     }
 
     // The weeks count to the local date, which far from Greenwich is often
@@ -461,15 +461,15 @@ private slots:
     void weeksCountToTheLocalDate() {
         const QDate local = QDate::currentDate();
         const bool utc_ahead = QDateTime::currentDateTimeUtc().date() > local;
-        QTableView* view = DayView(window_->月历1);
+        QTableView* view = DayView(window_->calendar);
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Up);
         if (utc_ahead) {
             QTest::keyClick(view, Qt::Key_Right);
         }
         const QDate picked = local.addDays(utc_ahead ? -6 : -7);
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(picked, local)));
-        QVERIFY(window_->标签2->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(picked, local)));
+        QVERIFY(window_->result_label->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
     }
 
     // Left open over midnight, the window counts a pick's weeks to the new
@@ -480,12 +480,12 @@ private slots:
         if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
             QSKIP("needs the clock set just before midnight on 2026-12-21");
         }
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         ClickCell(calendar, CellOf(calendar, 15));
-        QCOMPARE(window_->标签2->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
+        QCOMPARE(window_->result_label->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
         QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
         ClickCell(calendar, CellOf(calendar, 15));
-        QCOMPARE(window_->标签2->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
+        QCOMPARE(window_->result_label->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
     }
 
     // Tab reaches the line, which copies itself whole with Ctrl+C and shows a
@@ -493,12 +493,12 @@ private slots:
     void tabReachesTheLine() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTableView* view = DayView(window_->月历1);
+        QTableView* view = DayView(window_->calendar);
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(view, Qt::Key_Right);
-        const QImage unfocused = window_->标签2->grab().toImage();
+        const QImage unfocused = window_->result_label->grab().toImage();
         QTest::keyClick(view, Qt::Key_Tab);
-        QLabel* line = window_->标签2;
+        QLabel* line = window_->result_label;
         QCOMPARE(QApplication::focusWidget(), line);
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -511,7 +511,7 @@ private slots:
         QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(window_->月历1->selectedDate(), QDate::currentDate().addDays(2));
+        QCOMPARE(window_->calendar->selectedDate(), QDate::currentDate().addDays(2));
     }
 
     // Tab walks every control: the days, the line, the calendar's own
@@ -531,7 +531,7 @@ private slots:
         };
         const QStringList order{"标签2", "上个月", "月份", "年份", "下个月", "days"};
         std::map<QWidget*, QImage> unmarked;
-        for (auto* button : window_->月历1->findChildren<QToolButton*>()) {
+        for (auto* button : window_->calendar->findChildren<QToolButton*>()) {
             unmarked[button] = button->grab().toImage();
         }
         QStringList walked;
@@ -553,12 +553,12 @@ private slots:
         }
         QCOMPARE(walked, (QStringList{"下个月", "年份", "月份", "上个月", "标签2", "days"}));
         // Each button works from the keyboard, and its page turn is a pick.
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         const QDate today = QDate::currentDate();
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
         const auto shows = [this, calendar, &today](const QDate& date) {
             return calendar->selectedDate() == date &&
-                   window_->标签2->text() == QString::fromUtf8(ExpectedLine(date, today));
+                   window_->result_label->text() == QString::fromUtf8(ExpectedLine(date, today));
         };
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
@@ -624,7 +624,7 @@ private slots:
         QFETCH(QString, due);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         calendar->setSelectedDate(picked);
         const auto button = [calendar](const char* name) {
             return calendar->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -650,15 +650,15 @@ private slots:
         }
         QTRY_COMPARE(calendar->selectedDate(), reached);
         QCOMPARE(calendar->monthShown(), reached.month());
-        QVERIFY2(window_->标签2->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
-                 qPrintable(window_->标签2->text()));
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
+        QVERIFY2(window_->result_label->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
+                 qPrintable(window_->result_label->text()));
+        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
     }
 
     // Digits typed on the days edit the selected date, year first; after a
     // page turn with the month buttons, that is the day the page moved to.
     void aYearTypedAfterAPageTurnGoesToTheDaySelected() {
-        QCalendarWidget* calendar = window_->月历1;
+        QCalendarWidget* calendar = window_->calendar;
         calendar->setSelectedDate(QDate(2026, 12, 21));
         QTableView* view = DayView(calendar);
         view->setFocus();
@@ -667,16 +667,17 @@ private slots:
         QTest::keyClicks(view, QStringLiteral("2025"));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(calendar->selectedDate(), QDate(2025, 1, 21));
-        QCOMPARE(window_->标签2->text(), QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
+        QCOMPARE(window_->result_label->text(),
+                 QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
     }
 
     void clickingTheHyperlinkChangesNothing() {
-        const QDate selected = window_->月历1->selectedDate();
+        const QDate selected = window_->calendar->selectedDate();
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 235));
-        QTest::mouseClick(window_->超级链接框1, Qt::LeftButton, {}, QPoint(160, 12));
-        QCOMPARE(window_->标签2->text(), QStringLiteral("显示预产期结果"));
-        QCOMPARE(window_->月历1->selectedDate(), selected);
-        QVERIFY(window_->超级链接框1->text().isEmpty());
+        QTest::mouseClick(window_->link, Qt::LeftButton, {}, QPoint(160, 12));
+        QCOMPARE(window_->result_label->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(window_->calendar->selectedDate(), selected);
+        QVERIFY(window_->link->text().isEmpty());
     }
 };
 

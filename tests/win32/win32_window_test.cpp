@@ -220,7 +220,7 @@ class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override {
         win32ui::CreationFailure failure;
-        window_ = win32ui::Create窗口1(GetModuleHandleW(nullptr), failure);
+        window_ = win32ui::CreateMainWindow(GetModuleHandleW(nullptr), failure);
         ASSERT_NE(window_, nullptr) << "error " << failure.error;
         ShowWindow(window_, SW_SHOW);
         UpdateWindow(window_);

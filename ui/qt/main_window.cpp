@@ -74,7 +74,7 @@ void ApplyTextColour(QWidget* widget, form::Rgb design, QColor background) {
 // Qt exposes a plain top-level QWidget as a bare panel; a screen reader
 // should meet a window, named by its title.
 QAccessibleInterface* AccessibleWindow(const QString& /*class_name*/, QObject* object) {
-    auto* window = dynamic_cast<窗口1*>(object);
+    auto* window = dynamic_cast<MainWindow*>(object);
     return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
@@ -188,52 +188,53 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 
 } // namespace
 
-窗口1::窗口1()
-    : 超级链接框1(BuildHyperlink(form::超级链接框1, this)), 标签2(BuildLabel(form::标签2, this)),
-      月历1(BuildCalendar(form::月历1, this)), 分组框1(BuildFrame(form::分组框1, this)),
-      qt_weekend_colour_(月历1->weekdayTextFormat(Qt::Sunday).foreground().color()) {
+MainWindow::MainWindow()
+    : link(BuildHyperlink(form::kLink, this)), result_label(BuildLabel(form::kResultLabel, this)),
+      calendar(BuildCalendar(form::kCalendar, this)), question_frame(BuildFrame(form::kQuestionFrame, this)),
+      qt_weekend_colour_(calendar->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
     Q_UNUSED(accessible_window_installed);
-    setObjectName(ToQString(form::窗口1.name));
-    setWindowTitle(ToQString(form::窗口1.title));
+    setObjectName(ToQString(form::kMainWindow.name));
+    setWindowTitle(ToQString(form::kMainWindow.title));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/heart-16.png"));
     icon.addFile(QStringLiteral(":/icons/heart-24.png"));
     setWindowIcon(icon);
     // The layout is absolute: the window keeps the designed size.
-    setFixedSize(form::窗口1.client_width, form::窗口1.client_height);
-    move(form::窗口1.left, form::窗口1.top);
+    setFixedSize(form::kMainWindow.client_width, form::kMainWindow.client_height);
+    move(form::kMainWindow.left, form::kMainWindow.top);
     ApplyTextColours();
 
     // selectionChanged() covers the keyboard and clicks on a new day;
     // clicked() a click on the day already selected, activated() Enter.
-    connect(月历1, &QCalendarWidget::selectionChanged, this, [this] { OnPick(true); });
-    connect(月历1, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
-    connect(月历1, &QCalendarWidget::activated, this, [this] { OnPick(false); });
-    connect(月历1, &QCalendarWidget::currentPageChanged, this, &窗口1::FollowPage);
-    if (QTableView* const grid = DayGrid(月历1)) {
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { OnPick(true); });
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
+    connect(calendar, &QCalendarWidget::activated, this, [this] { OnPick(false); });
+    connect(calendar, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
+    if (QTableView* const grid = DayGrid(calendar)) {
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
         focus_announcement_.setSingleShot(true);
         focus_announcement_.setInterval(0);
-        connect(&focus_announcement_, &QTimer::timeout, this, [this, grid] { AnnounceFocus(grid, 标签2->text()); });
+        connect(&focus_announcement_, &QTimer::timeout, this,
+                [this, grid] { AnnounceFocus(grid, result_label->text()); });
     }
     // Tab goes from the days to the line, then along the calendar's own
     // controls and back to the days.
-    if (QTableView* const grid = DayGrid(月历1)) {
-        QWidget::setTabOrder(grid, 标签2);
-        MakeNavigationBarReachable(月历1, grid, 标签2);
+    if (QTableView* const grid = DayGrid(calendar)) {
+        QWidget::setTabOrder(grid, result_label);
+        MakeNavigationBarReachable(calendar, grid, result_label);
     }
     // The calendar has the focus at start.
-    月历1->setFocus();
+    calendar->setFocus();
 }
 
-void 窗口1::FollowPage(int year, int month) const {
+void MainWindow::FollowPage(int year, int month) const {
     // The month buttons, the month menu and the year field turn the page and
     // move the keyboard's cursor, but not the selection. The selection
     // follows, as in Windows' calendar, so that the day a screen reader
     // announces on the new page is the day the line is for.
-    const QDate selected = 月历1->selectedDate();
+    const QDate selected = calendar->selectedDate();
     if (selected.year() == year && selected.month() == month) {
         return;
     }
@@ -242,13 +243,13 @@ void 窗口1::FollowPage(int year, int month) const {
     // The day view's own signal selects as a click does, and moves with it
     // the date that digits typed on the days edit; setSelectedDate() would
     // leave that behind, and a typed year would go to the old page's day.
-    QTableView* const grid = DayGrid(月历1);
+    QTableView* const grid = DayGrid(calendar);
     if (grid == nullptr || !QMetaObject::invokeMethod(grid, "changeDate", Q_ARG(QDate, day), Q_ARG(bool, true))) {
-        月历1->setSelectedDate(day);
+        calendar->setSelectedDate(day);
     }
 }
 
-void 窗口1::OnPick(bool selection_moved) {
+void MainWindow::OnPick(bool selection_moved) {
     // A click on a new day moves the selection and then reports the click:
     // that is one pick.
     if (!selection_moved && selection_moved_now_) {
@@ -258,7 +259,7 @@ void 窗口1::OnPick(bool selection_moved) {
     OnCalendarDateChanged(*this);
 }
 
-bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Each key and click on the grid is a new user action.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease ||
         event->type() == QEvent::MouseButtonDblClick) {
@@ -282,7 +283,7 @@ bool 窗口1::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void 窗口1::ApplyTextColours() {
+void MainWindow::ApplyTextColours() {
     const QColor background = palette().color(QPalette::Window);
     for (const form::ControlSpec* design : form::kControls) {
         if (design->text_colour) {
@@ -295,29 +296,29 @@ void 窗口1::ApplyTextColours() {
     // window's, and not yet updated when the window hears of a change).
     const form::Rgb days_background = ToRgb(palette().color(QPalette::Base));
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-        QTextCharFormat format = 月历1->weekdayTextFormat(day);
+        QTextCharFormat format = calendar->weekdayTextFormat(day);
         const form::Rgb shade = form::ReadableOn(ToRgb(qt_weekend_colour_), days_background);
         format.setForeground(QColor(shade.red, shade.green, shade.blue));
-        月历1->setWeekdayTextFormat(day, format);
+        calendar->setWeekdayTextFormat(day, format);
     }
 }
 
-void 窗口1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         ApplyTextColours();
     }
     QWidget::changeEvent(event);
 }
 
-void OnCalendarDateChanged(窗口1& window) {
-    const QDate picked = window.月历1->selectedDate();
+void OnCalendarDateChanged(MainWindow& window) {
+    const QDate picked = window.calendar->selectedDate();
     const QDate today = QDate::currentDate();
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    window.标签2->setText(line);
-    DescribeNavigationBar(window.月历1, DayName(*window.月历1, picked) + QLatin1Char(' ') + line);
+    window.result_label->setText(line);
+    DescribeNavigationBar(window.calendar, DayName(*window.calendar, picked) + QLatin1Char(' ') + line);
     // Screen readers do not speak a label's changes: the focused day says it.
-    if (QTableView* const grid = DayGrid(window.月历1)) {
+    if (QTableView* const grid = DayGrid(window.calendar)) {
         AnnouncePick(grid, line);
     }
 }

@@ -11,14 +11,14 @@ class QLabel;
 namespace qtui {
 
 // The program's only window, built from the shared form.
-class 窗口1 final : public QWidget {
+class MainWindow final : public QWidget {
 public:
-    窗口1();
+    MainWindow();
 
-    QLabel* const 超级链接框1;
-    QLabel* const 标签2;
-    QCalendarWidget* const 月历1;
-    QGroupBox* const 分组框1;
+    QLabel* const link;
+    QLabel* const result_label;
+    QCalendarWidget* const calendar;
+    QGroupBox* const question_frame;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +41,6 @@ private:
 };
 
 // Shows the result line for the date now selected in the calendar.
-void OnCalendarDateChanged(窗口1& window);
+void OnCalendarDateChanged(MainWindow& window);
 
 } // namespace qtui

@@ -25,11 +25,11 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 
 // What one window owns besides its child windows: their fonts, the frame's
 // painter, the label's live region and what the handlers remember.
-struct 窗口1 {
-    窗口1(HWND hwnd, CreationFailure* creation_failure) : window(hwnd), failure(creation_failure) {}
-    窗口1(const 窗口1&) = delete;
-    窗口1& operator=(const 窗口1&) = delete;
-    ~窗口1() {
+struct MainWindow {
+    MainWindow(HWND hwnd, CreationFailure* creation_failure) : window(hwnd), failure(creation_failure) {}
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow() {
         for (HFONT font : fonts) {
             if (font != nullptr) {
                 DeleteObject(font);
@@ -113,15 +113,15 @@ DWORD StyleOf(form::ControlKind kind) {
     return common;
 }
 
-void OnCalendarDateChanged(窗口1& window) {
+void OnCalendarDateChanged(MainWindow& window) {
     SYSTEMTIME picked{};
     SYSTEMTIME today{};
-    MonthCal_GetCurSel(window.Control(form::月历1), &picked);
-    MonthCal_GetToday(window.Control(form::月历1), &today);
+    MonthCal_GetCurSel(window.Control(form::kCalendar), &picked);
+    MonthCal_GetToday(window.Control(form::kCalendar), &today);
     const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
     window.shown_date = ToYearMonthDay(picked);
     // The same text again would only flicker and be read out again.
-    const HWND label = window.Control(form::标签2);
+    const HWND label = window.Control(form::kResultLabel);
     if (WindowText(label) != line) {
         SetWindowTextW(label, line.c_str());
         window.result_line->Changed();
@@ -150,7 +150,7 @@ void KeepToOneMonth(HWND calendar, const form::Rect& placed) {
 }
 
 // Places every control and makes its font for the window's DPI.
-void LayOut(窗口1& window) {
+void LayOut(MainWindow& window) {
     window.frame_painter->SetDpi(window.dpi);
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
@@ -186,18 +186,18 @@ void LayOut(窗口1& window) {
 }
 
 // The design fixes the client area: the frame around it is what it is.
-void SizeToDesign(const 窗口1& window) {
+void SizeToDesign(const MainWindow& window) {
     RECT client{};
     GetClientRect(window.window, &client);
     RECT outer{};
     GetWindowRect(window.window, &outer);
     SetWindowPos(window.window, nullptr, 0, 0,
-                 outer.right - outer.left + Scale(form::窗口1.client_width, window.dpi) - client.right,
-                 outer.bottom - outer.top + Scale(form::窗口1.client_height, window.dpi) - client.bottom,
+                 outer.right - outer.left + Scale(form::kMainWindow.client_width, window.dpi) - client.right,
+                 outer.bottom - outer.top + Scale(form::kMainWindow.client_height, window.dpi) - client.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool OnCreate(窗口1& window) {
+bool OnCreate(MainWindow& window) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
@@ -212,13 +212,13 @@ bool OnCreate(窗口1& window) {
         window.controls[i] = control;
     }
     window.failure = nullptr;
-    window.result_line.emplace(window.Control(form::标签2));
-    window.frame_painter.emplace(window.Control(form::分组框1));
+    window.result_line.emplace(window.Control(form::kResultLabel));
+    window.frame_painter.emplace(window.Control(form::kQuestionFrame));
     window.dpi = DpiOf(window.window);
     LayOut(window);
     SizeToDesign(window);
 
-    const HWND calendar = window.Control(form::月历1);
+    const HWND calendar = window.Control(form::kCalendar);
     SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
     MonthCal_SetRange(calendar, GDTR_MIN | GDTR_MAX, range);
     SYSTEMTIME selected{};
@@ -227,13 +227,14 @@ bool OnCreate(窗口1& window) {
     window.focus = calendar;
 
     // The frame only outlines the calendar: keep it beneath, never over it.
-    SetWindowPos(window.Control(form::分组框1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window.Control(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
 
 // Moved to a monitor of another scale, or the scale changed: the design is
 // laid out afresh at the new DPI, in the rectangle Windows suggests.
-LRESULT OnDpiChanged(窗口1& window, WPARAM wparam, const RECT& suggested) {
+LRESULT OnDpiChanged(MainWindow& window, WPARAM wparam, const RECT& suggested) {
     window.dpi = HIWORD(wparam);
     SetWindowPos(window.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -262,8 +263,8 @@ bool PressedOnDay(HWND calendar) {
 // pick, even of the day already selected. MCN_SELCHANGE also comes from the
 // control's own today timer with nothing changed: it counts only when the
 // selection moved (a paging arrow moves it too).
-LRESULT OnNotify(窗口1& window, const NMHDR& header) {
-    const HWND calendar = window.Control(form::月历1);
+LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
+    const HWND calendar = window.Control(form::kCalendar);
     if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
         return 0;
     }
@@ -287,7 +288,7 @@ LRESULT OnNotify(窗口1& window, const NMHDR& header) {
 }
 
 // As a dialog does: the focus leaves with the window and comes back with it.
-LRESULT OnActivate(窗口1& window, WPARAM wparam) {
+LRESULT OnActivate(MainWindow& window, WPARAM wparam) {
     if (LOWORD(wparam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
         if (focus != nullptr && IsChild(window.window, focus)) {
@@ -299,7 +300,7 @@ LRESULT OnActivate(窗口1& window, WPARAM wparam) {
     return 0;
 }
 
-LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
+LRESULT OnCtlColorStatic(const MainWindow& window, HDC dc, HWND control) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         if (window.controls[i] == control && form::kControls[i]->text_colour) {
             SetTextColor(dc, TextColourFor(*form::kControls[i]));
@@ -312,8 +313,8 @@ LRESULT OnCtlColorStatic(const 窗口1& window, HDC dc, HWND control) {
 
 // High Contrast switched, or the system colours changed: the calendar follows
 // only when told, and every caption is drawn again in the new colours.
-void OnSystemColoursChanged(const 窗口1& window, UINT message, WPARAM wparam, LPARAM lparam) {
-    SendMessageW(window.Control(form::月历1), message, wparam, lparam);
+void OnSystemColoursChanged(const MainWindow& window, UINT message, WPARAM wparam, LPARAM lparam) {
+    SendMessageW(window.Control(form::kCalendar), message, wparam, lparam);
     RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -325,9 +326,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         auto* const failure =
             static_cast<CreationFailure*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new 窗口1(hwnd, failure)));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new MainWindow(hwnd, failure)));
     }
-    auto* window = reinterpret_cast<窗口1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     if (window == nullptr) {
         return DefWindowProcW(hwnd, message, wparam, lparam);
@@ -373,7 +374,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 
 } // namespace
 
-HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
+HWND CreateMainWindow(HINSTANCE instance, CreationFailure& failure) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_DATE_CLASSES | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -399,13 +400,14 @@ HWND Create窗口1(HINSTANCE instance, CreationFailure& failure) {
 
     // A first size from the system DPI; WM_CREATE fits it to the monitor's.
     const int dpi = SystemDpi();
-    RECT outer{0, 0, Scale(form::窗口1.client_width, dpi), Scale(form::窗口1.client_height, dpi)};
+    RECT outer{0, 0, Scale(form::kMainWindow.client_width, dpi), Scale(form::kMainWindow.client_height, dpi)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, WS_EX_CONTROLPARENT);
 
     failure = {};
-    const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::窗口1.title).c_str(),
-                                        kWindowStyle, form::窗口1.left, form::窗口1.top, outer.right - outer.left,
-                                        outer.bottom - outer.top, nullptr, nullptr, instance, &failure);
+    const HWND window =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form::kMainWindow.title).c_str(), kWindowStyle,
+                        form::kMainWindow.left, form::kMainWindow.top, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, instance, &failure);
     if (window == nullptr && failure.what.empty()) {
         failure = {L"创建主窗口", GetLastError()};
     }

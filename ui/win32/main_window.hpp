@@ -13,10 +13,10 @@ struct CreationFailure {
     DWORD error = 0;
 };
 
-// Registers the window class and creates 窗口1 with its controls, laid out for
+// Registers the window class and creates MainWindow with its controls, laid out for
 // the DPI of the monitor it opens on. Returns null when Windows refuses, with
 // `failure` saying what failed.
-HWND Create窗口1(HINSTANCE instance, CreationFailure& failure);
+HWND CreateMainWindow(HINSTANCE instance, CreationFailure& failure);
 
 // The message a user is shown for a failure, in the window's language.
 std::wstring FailureMessage(const CreationFailure& failure);

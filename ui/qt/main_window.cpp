@@ -4,6 +4,7 @@
 #include "ui/form.hpp"
 #include "ui/legible_colour.hpp"
 #include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/day_grid_fitter.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/navigation_bar.hpp"
 #include "ui/qt/result_line.hpp"
@@ -16,9 +17,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,63 +97,6 @@ QTableView* DayGrid(const QCalendarWidget* calendar) {
     return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
 }
 
-// The designed rectangle leaves QCalendarWidget no spare room: with a roomy
-// style (Adwaita's navigation bar), a tall CJK face (Noto's line height is
-// 1.45 em) or a larger font DPI the grid would lose its last row or scroll
-// its weekday header away. So the grid's cells take exactly the space the
-// style leaves them, and their font is the designed one, made smaller only
-// as far as the rows and columns then need.
-class DayGridFitter final : public QObject {
-public:
-    DayGridFitter(QCalendarWidget* calendar, QTableView* grid, int design_pixel_size)
-        : QObject(calendar), calendar_(calendar), grid_(grid), cells_(grid->viewport()),
-          design_pixel_size_(design_pixel_size) {
-        grid_->horizontalHeader()->setMinimumSectionSize(1);
-        grid_->verticalHeader()->setMinimumSectionSize(1);
-        calendar_->installEventFilter(this);
-        cells_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Only pointers are compared here: while the calendar is destroyed,
-        // events still pass through for half-destroyed widgets.
-        const bool refit = watched == cells_
-                               ? event->type() == QEvent::Resize
-                               : event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
-        if (refit) {
-            Fit();
-        }
-        return false;
-    }
-
-private:
-    void Fit() {
-        constexpr int kSmallestPixelSize = 8;
-        const QSize space = cells_->size();
-        const int rows = grid_->model()->rowCount();
-        const int columns = grid_->model()->columnCount();
-        QFont font = calendar_->font();
-        for (int pixel_size = design_pixel_size_; pixel_size >= kSmallestPixelSize; --pixel_size) {
-            font.setPixelSize(pixel_size);
-            const QFontMetrics metrics(font);
-            // Two-digit days with a pixel of room on either side.
-            const int cell_width = metrics.horizontalAdvance(QStringLiteral("30")) + 2;
-            if (metrics.height() * rows <= space.height() && cell_width * columns <= space.width()) {
-                break;
-            }
-        }
-        if (grid_->font() != font) {
-            grid_->setFont(font);
-        }
-    }
-
-    QCalendarWidget* const calendar_;
-    QTableView* const grid_;
-    QWidget* const cells_; // the grid's viewport
-    const int design_pixel_size_;
-};
-
 QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent) {
     auto* calendar = Build<QCalendarWidget>(design, parent);
     // Chinese month and weekday names whatever the system locale.
@@ -171,7 +113,7 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
         // Tab leaves the calendar for the result line.
         grid->setTabKeyNavigation(false);
         MakeDayGridAccessible(grid);
-        new DayGridFitter(calendar, grid, design.font->pixel_height);
+        FitDayGrid(calendar, grid, design.font->pixel_height);
     }
     return calendar;
 }

@@ -7,6 +7,7 @@
 #include "ui/qt/day_grid_fitter.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/navigation_bar.hpp"
+#include "ui/qt/qt_translations.hpp"
 #include "ui/qt/result_line.hpp"
 #include "ui/qt/year_month_day.hpp"
 
@@ -29,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace qtui {
 namespace {
@@ -91,8 +93,6 @@ QLabel* BuildHyperlink(const form::ControlSpec& design, QWidget* parent) {
     return link;
 }
 
-// The calendar's own day view, or null in a Qt that names it otherwise: the
-// calendar then works as Qt makes it, without the refinements below.
 QTableView* DayGrid(const QCalendarWidget* calendar) {
     return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
 }
@@ -100,7 +100,7 @@ QTableView* DayGrid(const QCalendarWidget* calendar) {
 QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent) {
     auto* calendar = Build<QCalendarWidget>(design, parent);
     // Chinese month and weekday names whatever the system locale.
-    calendar->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+    calendar->setLocale(WindowLocale());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // Qt's own range would reach back to 4714 BC.
@@ -133,7 +133,7 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 MainWindow::MainWindow()
     : link(BuildHyperlink(form::kLink, this)), result_label(BuildLabel(form::kResultLabel, this)),
       calendar(BuildCalendar(form::kCalendar, this)), question_frame(BuildFrame(form::kQuestionFrame, this)),
-      qt_weekend_colour_(calendar->weekdayTextFormat(Qt::Sunday).foreground().color()) {
+      day_grid_(DayGrid(calendar)), qt_weekend_colour_(calendar->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
     Q_UNUSED(accessible_window_installed);
     setObjectName(ToQString(form::kMainWindow.name));
@@ -153,19 +153,17 @@ MainWindow::MainWindow()
     connect(calendar, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
     connect(calendar, &QCalendarWidget::activated, this, [this] { OnPick(false); });
     connect(calendar, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
-    if (QTableView* const grid = DayGrid(calendar)) {
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
+    if (day_grid_ != nullptr) {
+        day_grid_->installEventFilter(this);
+        day_grid_->viewport()->installEventFilter(this);
         focus_announcement_.setSingleShot(true);
         focus_announcement_.setInterval(0);
         connect(&focus_announcement_, &QTimer::timeout, this,
-                [this, grid] { AnnounceFocus(grid, result_label->text()); });
-    }
-    // Tab goes from the days to the line, then along the calendar's own
-    // controls and back to the days.
-    if (QTableView* const grid = DayGrid(calendar)) {
-        QWidget::setTabOrder(grid, result_label);
-        MakeNavigationBarReachable(calendar, grid, result_label);
+                [this] { AnnounceFocus(day_grid_, result_label->text()); });
+        // Tab goes from the days to the line, then along the calendar's own
+        // controls and back to the days.
+        QWidget::setTabOrder(day_grid_, result_label);
+        MakeNavigationBarReachable(calendar, day_grid_, result_label);
     }
     // The calendar has the focus at start.
     calendar->setFocus();
@@ -185,8 +183,8 @@ void MainWindow::FollowPage(int year, int month) const {
     // The day view's own signal selects as a click does, and moves with it
     // the date that digits typed on the days edit; setSelectedDate() would
     // leave that behind, and a typed year would go to the old page's day.
-    QTableView* const grid = DayGrid(calendar);
-    if (grid == nullptr || !QMetaObject::invokeMethod(grid, "changeDate", Q_ARG(QDate, day), Q_ARG(bool, true))) {
+    if (day_grid_ == nullptr ||
+        !QMetaObject::invokeMethod(day_grid_, "changeDate", Q_ARG(QDate, day), Q_ARG(bool, true))) {
         calendar->setSelectedDate(day);
     }
 }
@@ -198,7 +196,7 @@ void MainWindow::OnPick(bool selection_moved) {
         return;
     }
     selection_moved_now_ = selection_moved;
-    OnCalendarDateChanged(*this);
+    ShowLine();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -227,9 +225,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::ApplyTextColours() {
     const QColor background = palette().color(QPalette::Window);
-    for (const form::ControlSpec* design : form::kControls) {
-        if (design->text_colour) {
-            ApplyTextColour(findChild<QWidget*>(ToQString(design->name)), *design->text_colour, background);
+    const std::pair<const form::ControlSpec&, QWidget*> controls[] = {{form::kLink, link},
+                                                                      {form::kResultLabel, result_label},
+                                                                      {form::kCalendar, calendar},
+                                                                      {form::kQuestionFrame, question_frame}};
+    for (const auto& [design, widget] : controls) {
+        if (design.text_colour) {
+            ApplyTextColour(widget, *design.text_colour, background);
         }
     }
     // Qt draws the weekends' days in a fixed pure red, whatever the palette,
@@ -252,16 +254,16 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void OnCalendarDateChanged(MainWindow& window) {
-    const QDate picked = window.calendar->selectedDate();
+void MainWindow::ShowLine() {
+    const QDate picked = calendar->selectedDate();
     const QDate today = QDate::currentDate();
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    window.result_label->setText(line);
-    DescribeNavigationBar(window.calendar, DayName(*window.calendar, picked) + QLatin1Char(' ') + line);
+    result_label->setText(line);
+    DescribeNavigationBar(calendar, DayName(*calendar, picked) + QLatin1Char(' ') + line);
     // Screen readers do not speak a label's changes: the focused day says it.
-    if (QTableView* const grid = DayGrid(window.calendar)) {
-        AnnouncePick(grid, line);
+    if (day_grid_ != nullptr) {
+        AnnouncePick(day_grid_, line);
     }
 }
 

@@ -7,6 +7,7 @@
 class QCalendarWidget;
 class QGroupBox;
 class QLabel;
+class QTableView;
 
 namespace qtui {
 
@@ -30,8 +31,13 @@ private:
     void ApplyTextColours();
     // One pick, reported by one or two of the calendar's signals.
     void OnPick(bool selection_moved);
+    // Shows the result line for the date now selected.
+    void ShowLine();
     void FollowPage(int year, int month) const;
 
+    // The calendar's own day view, or null in a Qt that names it otherwise:
+    // the calendar then works as Qt makes it, without the refinements here.
+    QTableView* const day_grid_;
     // The colour Qt gives the weekends' days, before any tint.
     const QColor qt_weekend_colour_;
     // Says the focused day and the line once Qt has said the focus came.
@@ -39,8 +45,5 @@ private:
     // The selection moved in the key press or click being handled.
     bool selection_moved_now_ = false;
 };
-
-// Shows the result line for the date now selected in the calendar.
-void OnCalendarDateChanged(MainWindow& window);
 
 } // namespace qtui

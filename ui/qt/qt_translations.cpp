@@ -7,9 +7,12 @@
 
 namespace qtui {
 
+QLocale WindowLocale() {
+    return {QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China};
+}
+
 bool InstallQtTranslations(QTranslator& translator) {
-    return translator.load(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China),
-                           QStringLiteral("qtbase"), QStringLiteral("_"),
+    return translator.load(WindowLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
            QCoreApplication::installTranslator(&translator);
 }

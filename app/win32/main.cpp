@@ -8,7 +8,8 @@ namespace {
     win32ui::CreationFailure failure;
     const HWND window = win32ui::CreateMainWindow(instance, failure);
     if (window == nullptr) {
-        MessageBoxW(nullptr, win32ui::FailureMessage(failure).c_str(), L"预产期计算器", MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, win32ui::FailureMessage(failure).c_str(), win32ui::ProgramName().c_str(),
+                    MB_OK | MB_ICONERROR);
         ExitProcess(1);
     }
     ShowWindow(window, show);

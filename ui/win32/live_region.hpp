@@ -24,8 +24,8 @@ public:
 
 private:
     HWND control_;
-    // COM and the annotation service come from ole32, loaded at run time so
-    // that the program imports it only where it is used.
+    // COM and the annotation service come from ole32, which the program
+    // does not import: it is loaded here, at run time.
     HMODULE ole32_ = nullptr;
     bool com_initialised_ = false;
     IAccPropServices* annotations_ = nullptr;

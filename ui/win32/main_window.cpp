@@ -4,6 +4,7 @@
 #include "ui/form.hpp"
 #include "ui/win32/colours.hpp"
 #include "ui/win32/conversions.hpp"
+#include "ui/win32/dpi.hpp"
 #include "ui/win32/live_region.hpp"
 #include "ui/win32/resource.h"
 #include "ui/win32/scaled_fonts.hpp"
@@ -412,27 +413,6 @@ HWND CreateMainWindow(HINSTANCE instance, CreationFailure& failure) {
         failure = {L"创建主窗口", GetLastError()};
     }
     return window;
-}
-
-std::wstring FailureMessage(const CreationFailure& failure) {
-    std::wstring message = L"预产期计算器无法启动：" + failure.what + L"失败";
-    if (failure.error == 0) {
-        return message + L"，Windows 未给出错误代码。";
-    }
-    message += L"，错误代码 " + std::to_wstring(failure.error);
-    wchar_t* description = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, failure.error, 0, reinterpret_cast<wchar_t*>(&description), 0, nullptr);
-    if (length > 0) {
-        std::wstring text(description, length);
-        while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
-            text.pop_back();
-        }
-        message += L"（" + text + L"）";
-    }
-    LocalFree(description);
-    return message + L"。";
 }
 
 } // namespace win32ui

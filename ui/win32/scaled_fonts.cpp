@@ -2,6 +2,7 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/win32/conversions.hpp"
+#include "ui/win32/dpi.hpp"
 #include "ui/win32/system_library.hpp"
 
 #include <commctrl.h>
@@ -114,24 +115,6 @@ template <typename Fits> HFONT CreateFittingFont(const form::FontSpec& design, i
 }
 
 } // namespace
-
-int Scale(int value, int dpi) {
-    return MulDiv(value, dpi, kDesignDpi);
-}
-
-int SystemDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-int DpiOf(HWND hwnd) {
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    const auto get_dpi = Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
-    const UINT dpi = get_dpi != nullptr ? get_dpi(hwnd) : 0;
-    return dpi != 0 ? static_cast<int>(dpi) : SystemDpi();
-}
 
 HFONT CreateFontFor(const form::FontSpec& design, int dpi) {
     return CreateFontOfHeight(design, Scale(design.pixel_height, dpi));

@@ -1,6 +1,7 @@
 #include "ui/win32/self_painting_frame.hpp"
 
 #include "ui/win32/conversions.hpp"
+#include "ui/win32/dpi.hpp"
 #include "ui/win32/scaled_fonts.hpp"
 #include "ui/win32/system_library.hpp"
 

@@ -18,8 +18,10 @@ inline HMODULE LoadSystemLibrary(const wchar_t* name) {
     return LoadLibraryW(path);
 }
 
-// A function Windows may lack, looked up in a module at run time, so that
-// the program imports nothing beyond what every supported Windows has.
+// A function looked up in a module at run time: where Windows 7 lacks it
+// (GetDpiForWindow), or where it lives outside the few DLLs the program
+// imports (kernel32, user32, gdi32, comctl32 and the C runtime, the list the
+// packaging test holds it to), as ole32's and uxtheme's do.
 template <typename Function> Function Lookup(HMODULE module, const char* name) {
     if (module == nullptr) {
         return nullptr;

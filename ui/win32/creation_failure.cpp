@@ -1,0 +1,38 @@
+#include "ui/win32/creation_failure.hpp"
+
+#include "ui/form.hpp"
+#include "ui/win32/conversions.hpp"
+
+namespace win32ui {
+
+std::wstring ProgramName() {
+    // The designed title ends in a space, which is no part of the name.
+    std::wstring name = Widen(form::kMainWindow.title);
+    while (!name.empty() && name.back() == L' ') {
+        name.pop_back();
+    }
+    return name;
+}
+
+std::wstring FailureMessage(const CreationFailure& failure) {
+    std::wstring message = ProgramName() + L"无法启动：" + failure.what + L"失败";
+    if (failure.error == 0) {
+        return message + L"，Windows 未给出错误代码。";
+    }
+    message += L"，错误代码 " + std::to_wstring(failure.error);
+    wchar_t* description = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, failure.error, 0, reinterpret_cast<wchar_t*>(&description), 0, nullptr);
+    if (length > 0) {
+        std::wstring text(description, length);
+        while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+            text.pop_back();
+        }
+        message += L"（" + text + L"）";
+    }
+    LocalFree(description);
+    return message + L"。";
+}
+
+} // namespace win32ui

@@ -3,6 +3,7 @@
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
 #include "ui/win32/colours.hpp"
+#include "ui/win32/controls.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
 #include "ui/win32/live_region.hpp"
@@ -69,70 +70,18 @@ struct MainWindow {
     }
 };
 
-const wchar_t* ClassOf(form::ControlKind kind) {
-    switch (kind) {
-    case form::ControlKind::HyperlinkLabel:
-        return WC_LINK;
-    case form::ControlKind::StaticLabel:
-        return WC_STATIC;
-    case form::ControlKind::MonthCalendar:
-        return MONTHCAL_CLASS;
-    case form::ControlKind::GroupFrame:
-        return WC_BUTTON;
-    }
-    return WC_STATIC;
-}
-
-int ControlIdOf(form::ControlKind kind) {
-    switch (kind) {
-    case form::ControlKind::HyperlinkLabel:
-        return IDC_HYPERLINK;
-    case form::ControlKind::StaticLabel:
-        return IDC_RESULT_LABEL;
-    case form::ControlKind::MonthCalendar:
-        return IDC_CALENDAR;
-    case form::ControlKind::GroupFrame:
-        return IDC_FRAME;
-    }
-    return 0;
-}
-
-DWORD StyleOf(form::ControlKind kind) {
-    // Siblings overlap by design (the frame around the calendar): clip them.
-    constexpr DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    switch (kind) {
-    case form::ControlKind::HyperlinkLabel:
-        return common;
-    case form::ControlKind::StaticLabel:
-        // One line, clipped at the right edge, never wrapped out of sight.
-        return common | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-    case form::ControlKind::MonthCalendar:
-        return common | WS_TABSTOP;
-    case form::ControlKind::GroupFrame:
-        return common | BS_GROUPBOX;
-    }
-    return common;
-}
-
-void OnCalendarDateChanged(MainWindow& window) {
-    SYSTEMTIME picked{};
+// Shows the line for `picked`, as the calendar's notification gives it.
+void ShowLine(MainWindow& window, std::chrono::year_month_day picked) {
     SYSTEMTIME today{};
-    MonthCal_GetCurSel(window.Control(form::kCalendar), &picked);
     MonthCal_GetToday(window.Control(form::kCalendar), &today);
-    const std::wstring line = Widen(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    window.shown_date = ToYearMonthDay(picked);
+    const std::wstring line = Widen(duedate::BuildResultText(picked, ToYearMonthDay(today)));
+    window.shown_date = picked;
     // The same text again would only flicker and be read out again.
     const HWND label = window.Control(form::kResultLabel);
     if (WindowText(label) != line) {
         SetWindowTextW(label, line.c_str());
         window.result_line->Changed();
     }
-}
-
-// A control's window text: its caption, or for a control that draws none (the
-// calendar), its name for screen readers, which read the window text.
-std::string_view WindowTextOf(const form::ControlSpec& design) {
-    return design.caption.empty() ? design.accessible_name : design.caption;
 }
 
 // The design shows one month. The control shows as many as its rectangle
@@ -161,18 +110,7 @@ void LayOut(MainWindow& window) {
         SetWindowPos(control, nullptr, placed.left, placed.top, placed.width, placed.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.font) {
-            HFONT font = nullptr;
-            switch (design.kind) {
-            case form::ControlKind::StaticLabel:
-                font = CreateLabelFont(*design.font, window.dpi, control);
-                break;
-            case form::ControlKind::MonthCalendar:
-                font = CreateCalendarFont(*design.font, window.dpi, control);
-                break;
-            default:
-                font = CreateFontFor(*design.font, window.dpi);
-                break;
-            }
+            const HFONT font = CreateControlFont(design, window.dpi, control);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
             if (window.fonts[i] != nullptr) {
                 DeleteObject(window.fonts[i]);
@@ -202,9 +140,7 @@ bool OnCreate(MainWindow& window) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
-        const HWND control = CreateWindowExW(
-            0, ClassOf(design.kind), Widen(WindowTextOf(design)).c_str(), StyleOf(design.kind), 0, 0, 0, 0,
-            window.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(design.kind))), instance, nullptr);
+        const HWND control = CreateControl(design, window.window, instance);
         if (control == nullptr) {
             const DWORD error = GetLastError();
             *window.failure = {L"创建控件“" + Widen(design.name) + L"”（" + ClassOf(design.kind) + L"）", error};
@@ -273,7 +209,7 @@ LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
         ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart);
     if (header.code == MCN_SELCHANGE) {
         if (selected != window.shown_date) {
-            OnCalendarDateChanged(window);
+            ShowLine(window, selected);
             window.moved_at = static_cast<DWORD>(GetMessageTime());
             window.moved_by_press = PressedOnDay(calendar);
         }
@@ -281,7 +217,7 @@ LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
     }
     const bool same_input = window.moved_by_press || static_cast<DWORD>(GetMessageTime()) == window.moved_at;
     if (selected != window.shown_date || !same_input) {
-        OnCalendarDateChanged(window);
+        ShowLine(window, selected);
     }
     window.moved_by_press = false;
     window.moved_at = 0;
@@ -319,6 +255,33 @@ void OnSystemColoursChanged(const MainWindow& window, UINT message, WPARAM wpara
     RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// High Contrast comes as a setting; so do the metrics the fonts are fitted
+// with.
+LRESULT OnSettingChange(MainWindow& window, UINT message, WPARAM wparam, LPARAM lparam) {
+    OnSystemColoursChanged(window, message, wparam, lparam);
+    LayOut(window);
+    return 0;
+}
+
+// A face installed or removed: 宋体 may stand for another one now.
+LRESULT OnFontChange(MainWindow& window) {
+    LayOut(window);
+    return 0;
+}
+
+LRESULT OnDestroy(MainWindow& window) {
+    window.result_line.reset();
+    window.frame_painter.reset();
+    PostQuitMessage(0);
+    return 0;
+}
+
+// The last message: the controls are gone by now, so their fonts may go too.
+void OnNcDestroy(MainWindow* window) {
+    SetWindowLongPtrW(window->window, GWLP_USERDATA, 0);
+    delete window;
+}
+
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
         // The window owns its state from here until WM_NCDESTROY, which every
@@ -349,24 +312,13 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         OnSystemColoursChanged(*window, message, wparam, lparam);
         return 0;
     case WM_SETTINGCHANGE:
-        // High Contrast comes as a setting; so do the metrics the fonts are
-        // fitted with.
-        OnSystemColoursChanged(*window, message, wparam, lparam);
-        LayOut(*window);
-        return 0;
+        return OnSettingChange(*window, message, wparam, lparam);
     case WM_FONTCHANGE:
-        // A face installed or removed: 宋体 may stand for another one now.
-        LayOut(*window);
-        return 0;
+        return OnFontChange(*window);
     case WM_DESTROY:
-        window->result_line.reset();
-        window->frame_painter.reset();
-        PostQuitMessage(0);
-        return 0;
+        return OnDestroy(*window);
     case WM_NCDESTROY:
-        // The controls are gone by now, so their fonts may go too.
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        delete window;
+        OnNcDestroy(window);
         return DefWindowProcW(hwnd, message, wparam, lparam);
     default:
         return DefWindowProcW(hwnd, message, wparam, lparam);

@@ -1,6 +1,7 @@
 #include "ui/win32/controls.hpp"
 
 #include "ui/win32/conversions.hpp"
+#include "ui/win32/dpi.hpp"
 #include "ui/win32/resource.h"
 #include "ui/win32/scaled_fonts.hpp"
 
@@ -41,6 +42,21 @@ Kind KindOf(form::ControlKind kind) {
     return {WC_STATIC, 0, kCommonStyle, DesignedFont};
 }
 
+// The design shows one month. The control shows as many as its rectangle
+// holds, and with a small enough font (another face for 宋体 at a high DPI)
+// that is two side by side: then it is made as narrow as one month needs,
+// in the middle of its rectangle, where it draws that month anyway.
+void KeepToOneMonth(HWND calendar, const form::Rect& placed) {
+    SYSTEMTIME shown[2]{};
+    RECT needed{};
+    if (MonthCal_GetMonthRange(calendar, GMR_VISIBLE, shown) <= 1 || !MonthCal_GetMinReqRect(calendar, &needed)) {
+        return;
+    }
+    const int one_month = needed.right - needed.left;
+    SetWindowPos(calendar, nullptr, placed.left + (placed.width - one_month) / 2, placed.top, one_month, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 const wchar_t* ClassOf(form::ControlKind kind) {
@@ -54,8 +70,32 @@ HWND CreateControl(const form::ControlSpec& design, HWND parent, HINSTANCE insta
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)), instance, nullptr);
 }
 
-HFONT CreateControlFont(const form::ControlSpec& design, int dpi, HWND control) {
-    return design.font ? KindOf(design.kind).create_font(*design.font, dpi, control) : nullptr;
+void PlaceControl(const form::ControlSpec& design, HWND control, int dpi, HFONT& font) {
+    const form::Rect placed{Scale(design.rect.left, dpi), Scale(design.rect.top, dpi), Scale(design.rect.width, dpi),
+                            Scale(design.rect.height, dpi)};
+    SetWindowPos(control, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (design.font) {
+        const HFONT fitted = KindOf(design.kind).create_font(*design.font, dpi, control);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fitted), TRUE);
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
+        font = fitted;
+    }
+    if (design.kind == form::ControlKind::MonthCalendar) {
+        KeepToOneMonth(control, placed);
+    }
+}
+
+void SizeWindowToDesign(HWND window, int dpi) {
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0,
+                 outer.right - outer.left + Scale(form::kMainWindow.client_width, dpi) - client.right,
+                 outer.bottom - outer.top + Scale(form::kMainWindow.client_height, dpi) - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace win32ui

@@ -14,8 +14,14 @@ const wchar_t* ClassOf(form::ControlKind kind);
 // readers, which read the window text). Null where Windows refuses.
 HWND CreateControl(const form::ControlSpec& design, HWND parent, HINSTANCE instance);
 
-// The control's designed font at `dpi`, fitted where its kind needs it: the
-// label's to a usual line, the calendar's to the whole month.
-HFONT CreateControlFont(const form::ControlSpec& design, int dpi, HWND control);
+// Places the control where the design puts it at `dpi`, and gives it its
+// designed font at that DPI, fitted where its kind needs it (the label's to a
+// usual line, the calendar's to the whole month); `font` holds the control's
+// font, and the one it replaces is deleted.
+void PlaceControl(const form::ControlSpec& design, HWND control, int dpi, HFONT& font);
+
+// The design fixes the window's client area at `dpi`: the frame around it is
+// what it is.
+void SizeWindowToDesign(HWND window, int dpi);
 
 } // namespace win32ui

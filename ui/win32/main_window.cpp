@@ -7,8 +7,8 @@
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
 #include "ui/win32/live_region.hpp"
+#include "ui/win32/pick_filter.hpp"
 #include "ui/win32/resource.h"
-#include "ui/win32/scaled_fonts.hpp"
 #include "ui/win32/self_painting_frame.hpp"
 
 #include <commctrl.h>
@@ -45,14 +45,8 @@ struct MainWindow {
     CreationFailure* failure;
     // The frame around the calendar, which paints itself.
     std::optional<SelfPaintingFrame> frame_painter;
-    // The date whose line the label shows, or before the first pick the
-    // start-up selection: a notification for it is no pick.
-    std::chrono::year_month_day shown_date{};
-    // The input whose move of the selection the line last followed: the
-    // message's time, and whether it was a press on a day, whose release
-    // picks the same day again.
-    DWORD moved_at = 0;
-    bool moved_by_press = false;
+    // Tells the calendar's picks from their echoes.
+    std::optional<PickFilter> picks;
     // The control that had the focus when the window was last deactivated.
     HWND focus = nullptr;
     // The label, which screen readers read out when its line changes.
@@ -75,7 +69,6 @@ void ShowLine(MainWindow& window, std::chrono::year_month_day picked) {
     SYSTEMTIME today{};
     MonthCal_GetToday(window.Control(form::kCalendar), &today);
     const std::wstring line = Widen(duedate::BuildResultText(picked, ToYearMonthDay(today)));
-    window.shown_date = picked;
     // The same text again would only flicker and be read out again.
     const HWND label = window.Control(form::kResultLabel);
     if (WindowText(label) != line) {
@@ -84,56 +77,13 @@ void ShowLine(MainWindow& window, std::chrono::year_month_day picked) {
     }
 }
 
-// The design shows one month. The control shows as many as its rectangle
-// holds, and with a small enough font (another face for 宋体 at a high DPI)
-// that is two side by side: then it is made as narrow as one month needs,
-// in the middle of its rectangle, where it draws that month anyway.
-void KeepToOneMonth(HWND calendar, const form::Rect& placed) {
-    SYSTEMTIME shown[2]{};
-    RECT needed{};
-    if (MonthCal_GetMonthRange(calendar, GMR_VISIBLE, shown) <= 1 || !MonthCal_GetMinReqRect(calendar, &needed)) {
-        return;
-    }
-    const int one_month = needed.right - needed.left;
-    SetWindowPos(calendar, nullptr, placed.left + (placed.width - one_month) / 2, placed.top, one_month, placed.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Places every control and makes its font for the window's DPI.
 void LayOut(MainWindow& window) {
     window.frame_painter->SetDpi(window.dpi);
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-        const form::ControlSpec& design = *form::kControls[i];
-        const HWND control = window.controls[i];
-        const form::Rect placed{Scale(design.rect.left, window.dpi), Scale(design.rect.top, window.dpi),
-                                Scale(design.rect.width, window.dpi), Scale(design.rect.height, window.dpi)};
-        SetWindowPos(control, nullptr, placed.left, placed.top, placed.width, placed.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        if (design.font) {
-            const HFONT font = CreateControlFont(design, window.dpi, control);
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-            if (window.fonts[i] != nullptr) {
-                DeleteObject(window.fonts[i]);
-            }
-            window.fonts[i] = font;
-        }
-        if (design.kind == form::ControlKind::MonthCalendar) {
-            KeepToOneMonth(control, placed);
-        }
+        PlaceControl(*form::kControls[i], window.controls[i], window.dpi, window.fonts[i]);
     }
     RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-// The design fixes the client area: the frame around it is what it is.
-void SizeToDesign(const MainWindow& window) {
-    RECT client{};
-    GetClientRect(window.window, &client);
-    RECT outer{};
-    GetWindowRect(window.window, &outer);
-    SetWindowPos(window.window, nullptr, 0, 0,
-                 outer.right - outer.left + Scale(form::kMainWindow.client_width, window.dpi) - client.right,
-                 outer.bottom - outer.top + Scale(form::kMainWindow.client_height, window.dpi) - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool OnCreate(MainWindow& window) {
@@ -153,14 +103,14 @@ bool OnCreate(MainWindow& window) {
     window.frame_painter.emplace(window.Control(form::kQuestionFrame));
     window.dpi = DpiOf(window.window);
     LayOut(window);
-    SizeToDesign(window);
+    SizeWindowToDesign(window.window, window.dpi);
 
     const HWND calendar = window.Control(form::kCalendar);
     SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
     MonthCal_SetRange(calendar, GDTR_MIN | GDTR_MAX, range);
     SYSTEMTIME selected{};
     MonthCal_GetCurSel(calendar, &selected);
-    window.shown_date = ToYearMonthDay(selected);
+    window.picks.emplace(ToYearMonthDay(selected));
     window.focus = calendar;
 
     // The frame only outlines the calendar: keep it beneath, never over it.
@@ -179,27 +129,6 @@ LRESULT OnDpiChanged(MainWindow& window, WPARAM wparam, const RECT& suggested) {
     return 0;
 }
 
-// Whether the message being handled comes while the left button is held on
-// one of the calendar's days.
-bool PressedOnDay(HWND calendar) {
-    if (GetKeyState(VK_LBUTTON) >= 0) {
-        return false;
-    }
-    const DWORD position = GetMessagePos();
-    MCHITTESTINFO hit{};
-    hit.cbSize = MCHITTESTINFO_V1_SIZE;
-    hit.pt = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    ScreenToClient(calendar, &hit.pt);
-    MonthCal_HitTest(calendar, &hit);
-    return (hit.uHit & ~static_cast<UINT>(MCHT_NEXT | MCHT_PREV)) == MCHT_CALENDARDATE;
-}
-
-// A pick is one update of the line. A click on a new day moves the selection
-// (MCN_SELCHANGE) and then picks it (MCN_SELECT), both on release, or the
-// move on the press: the pick adds nothing to the move. MCN_SELECT alone is a
-// pick, even of the day already selected. MCN_SELCHANGE also comes from the
-// control's own today timer with nothing changed: it counts only when the
-// selection moved (a paging arrow moves it too).
 LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
     const HWND calendar = window.Control(form::kCalendar);
     if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
@@ -207,20 +136,12 @@ LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
     }
     const std::chrono::year_month_day selected =
         ToYearMonthDay(reinterpret_cast<const NMSELCHANGE&>(header).stSelStart);
-    if (header.code == MCN_SELCHANGE) {
-        if (selected != window.shown_date) {
-            ShowLine(window, selected);
-            window.moved_at = static_cast<DWORD>(GetMessageTime());
-            window.moved_by_press = PressedOnDay(calendar);
-        }
-        return 0;
-    }
-    const bool same_input = window.moved_by_press || static_cast<DWORD>(GetMessageTime()) == window.moved_at;
-    if (selected != window.shown_date || !same_input) {
+    const auto time = static_cast<DWORD>(GetMessageTime());
+    const bool picked = header.code == MCN_SELCHANGE ? window.picks->Moved(selected, time, PressedOnDay(calendar))
+                                                     : window.picks->Picked(selected, time);
+    if (picked) {
         ShowLine(window, selected);
     }
-    window.moved_by_press = false;
-    window.moved_at = 0;
     return 0;
 }
 

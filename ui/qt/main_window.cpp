@@ -2,8 +2,8 @@
 
 #include "duedate/due_date.hpp"
 #include "ui/form.hpp"
-#include "ui/legible_colour.hpp"
 #include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/colours.hpp"
 #include "ui/qt/day_grid_fitter.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/navigation_bar.hpp"
@@ -50,26 +50,6 @@ template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidge
         widget->setFont(FontFor(*design.font));
     }
     return widget;
-}
-
-form::Rgb ToRgb(QColor colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
-// The colour as designed, or a lighter tint of it where the background is dark.
-QColor LegibleOn(form::Rgb design, QColor background) {
-    const form::Rgb legible = form::LegibleOn(design, ToRgb(background));
-    return {legible.red, legible.green, legible.blue};
-}
-
-void ApplyTextColour(QWidget* widget, form::Rgb design, QColor background) {
-    const QColor colour = LegibleOn(design, background);
-    QPalette palette = widget->palette();
-    // Styles draw captions with either role; set both.
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 // Qt exposes a plain top-level QWidget as a bare panel; a screen reader
@@ -234,17 +214,9 @@ void MainWindow::ApplyTextColours() {
             ApplyTextColour(widget, *design.text_colour, background);
         }
     }
-    // Qt draws the weekends' days in a fixed pure red, whatever the palette,
-    // which is 4:1 on white: a shade of it that reaches 4.5:1 against the
-    // days' own background, dark or light (the calendar's palette is the
-    // window's, and not yet updated when the window hears of a change).
-    const form::Rgb days_background = ToRgb(palette().color(QPalette::Base));
-    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-        QTextCharFormat format = calendar->weekdayTextFormat(day);
-        const form::Rgb shade = form::ReadableOn(ToRgb(qt_weekend_colour_), days_background);
-        format.setForeground(QColor(shade.red, shade.green, shade.blue));
-        calendar->setWeekdayTextFormat(day, format);
-    }
+    // The calendar's palette is the window's, and not yet updated when the
+    // window hears of a change.
+    ShadeWeekends(calendar, qt_weekend_colour_, palette().color(QPalette::Base));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

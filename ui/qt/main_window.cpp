@@ -129,9 +129,9 @@ MainWindow::MainWindow()
 
     // selectionChanged() covers the keyboard and clicks on a new day;
     // clicked() a click on the day already selected, activated() Enter.
-    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { OnPick(true); });
-    connect(calendar, &QCalendarWidget::clicked, this, [this] { OnPick(false); });
-    connect(calendar, &QCalendarWidget::activated, this, [this] { OnPick(false); });
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { ShowLineIf(picks_.Moved()); });
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { ShowLineIf(picks_.Picked()); });
+    connect(calendar, &QCalendarWidget::activated, this, [this] { ShowLineIf(picks_.Picked()); });
     connect(calendar, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
     if (day_grid_ != nullptr) {
         day_grid_->installEventFilter(this);
@@ -169,21 +169,17 @@ void MainWindow::FollowPage(int year, int month) const {
     }
 }
 
-void MainWindow::OnPick(bool selection_moved) {
-    // A click on a new day moves the selection and then reports the click:
-    // that is one pick.
-    if (!selection_moved && selection_moved_now_) {
-        return;
+void MainWindow::ShowLineIf(bool picked) {
+    if (picked) {
+        ShowLine();
     }
-    selection_moved_now_ = selection_moved;
-    ShowLine();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Each key and click on the grid is a new user action.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease ||
         event->type() == QEvent::MouseButtonDblClick) {
-        selection_moved_now_ = false;
+        picks_.NewInput();
     }
     // The rest is the grid's, not its viewport's.
     if (qobject_cast<QTableView*>(watched) == nullptr) {
@@ -191,7 +187,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // Space on a day picks it, as Enter does; Qt's calendar ignores it.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        OnPick(false);
+        ShowLineIf(picks_.Picked());
         return true;
     }
     // The focus has come to the day grid (at start, back from the result line

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/qt/pick_filter.hpp"
+
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
@@ -29,8 +31,8 @@ protected:
 
 private:
     void ApplyTextColours();
-    // One pick, reported by one or two of the calendar's signals.
-    void OnPick(bool selection_moved);
+    // Shows the line where the calendar's signal is a pick.
+    void ShowLineIf(bool picked);
     // Shows the result line for the date now selected.
     void ShowLine();
     void FollowPage(int year, int month) const;
@@ -42,8 +44,8 @@ private:
     const QColor qt_weekend_colour_;
     // Says the focused day and the line once Qt has said the focus came.
     QTimer focus_announcement_;
-    // The selection moved in the key press or click being handled.
-    bool selection_moved_now_ = false;
+    // Tells the calendar's picks from their echoes.
+    PickFilter picks_;
 };
 
 } // namespace qtui

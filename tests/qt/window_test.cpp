@@ -635,13 +635,20 @@ private slots:
             QTest::mouseClick(button("qt_calendar_prevmonth"), Qt::LeftButton);
         } else if (turn == QStringLiteral("月份")) {
             // The menu runs its own loop: the keys are typed into it from there.
-            QTimer::singleShot(0, [] {
-                if (QWidget* menu = QApplication::activePopupWidget()) {
+            bool menu_opened = false;
+            QTimer in_the_menu;
+            in_the_menu.setSingleShot(true);
+            connect(&in_the_menu, &QTimer::timeout, [&menu_opened] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                menu_opened = menu != nullptr;
+                if (menu_opened) {
                     QTest::keyClick(menu, Qt::Key_Down);
                     QTest::keyClick(menu, Qt::Key_Return);
                 }
             });
+            in_the_menu.start(0);
             QTest::mouseClick(button("qt_calendar_monthbutton"), Qt::LeftButton);
+            QVERIFY(menu_opened);
         } else {
             QTest::mouseClick(button("qt_calendar_yearbutton"), Qt::LeftButton);
             QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);

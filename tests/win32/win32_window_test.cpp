@@ -689,7 +689,8 @@ TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
         GLYPHMETRICS metrics{};
         const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
         const DWORD size = GetGlyphOutlineW(dc, character, GGO_GRAY8_BITMAP, &metrics, 0, nullptr, &identity);
-        ASSERT_NE(size, GDI_ERROR);
+        const bool outlined = size != GDI_ERROR;
+        ASSERT_TRUE(outlined) << "no outline of U+" << std::hex << static_cast<unsigned>(character);
         std::vector<BYTE> levels(size);
         GetGlyphOutlineW(dc, character, GGO_GRAY8_BITMAP, &metrics, size, levels.data(), &identity);
         const int pitch = static_cast<int>((metrics.gmBlackBoxX + 3) & ~3U);
@@ -1080,6 +1081,9 @@ UINT WINAPI AnswerMonitorDpi(HWND /*window*/) {
     return monitor_dpi;
 }
 
+// E_NOTIMPL, whose macro spells its suffix in lower case.
+constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001U);
+
 // Records the properties the program sets on windows; the rest is not asked.
 // A COM interface has no virtual destructor: its objects end by Release().
 #pragma GCC diagnostic push
@@ -1095,7 +1099,6 @@ public:
         static std::vector<Property> set;
         return set;
     }
-
     HRESULT WINAPI QueryInterface(REFIID /*iid*/, void** object) override {
         *object = this;
         return S_OK;
@@ -1106,26 +1109,61 @@ public:
         Set().push_back({hwnd, id, value});
         return S_OK;
     }
-    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return S_OK; }
-    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
-        return E_NOTIMPL;
+    HRESULT WINAPI ClearHwndProps(HWND /*hwnd*/, DWORD /*object*/, DWORD /*child*/, const MSAAPROPID* /*properties*/,
+                                  int /*count*/) override {
+        return S_OK;
     }
-    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHwndPropStr(HWND, DWORD, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
-        return E_NOTIMPL;
+    HRESULT WINAPI SetPropValue(const BYTE* /*id_string*/, DWORD /*id_length*/, MSAAPROPID /*property*/,
+                                VARIANT /*value*/) override {
+        return kNotImplemented;
     }
-    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
-    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
-        return E_NOTIMPL;
+    HRESULT WINAPI SetPropServer(const BYTE* /*id_string*/, DWORD /*id_length*/, const MSAAPROPID* /*properties*/,
+                                 int /*count*/, IAccPropServer* /*server*/, AnnoScope /*scope*/) override {
+        return kNotImplemented;
     }
-    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
-    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI ClearProps(const BYTE* /*id_string*/, DWORD /*id_length*/, const MSAAPROPID* /*properties*/,
+                              int /*count*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI SetHwndPropStr(HWND /*hwnd*/, DWORD /*object*/, DWORD /*child*/, MSAAPROPID /*property*/,
+                                  LPCWSTR /*text*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI SetHwndPropServer(HWND /*hwnd*/, DWORD /*object*/, DWORD /*child*/, const MSAAPROPID* /*properties*/,
+                                     int /*count*/, IAccPropServer* /*server*/, AnnoScope /*scope*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND /*hwnd*/, DWORD /*object*/, DWORD /*child*/, BYTE** /*id_string*/,
+                                             DWORD* /*id_length*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE* /*id_string*/, DWORD /*id_length*/, HWND* /*hwnd*/,
+                                               DWORD* /*object*/, DWORD* /*child*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI SetHmenuProp(HMENU /*menu*/, DWORD /*child*/, MSAAPROPID /*property*/, VARIANT /*value*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI SetHmenuPropStr(HMENU /*menu*/, DWORD /*child*/, MSAAPROPID /*property*/,
+                                   LPCWSTR /*text*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI SetHmenuPropServer(HMENU /*menu*/, DWORD /*child*/, const MSAAPROPID* /*properties*/, int /*count*/,
+                                      IAccPropServer* /*server*/, AnnoScope /*scope*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU /*menu*/, DWORD /*child*/, const MSAAPROPID* /*properties*/,
+                                   int /*count*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU /*menu*/, DWORD /*child*/, BYTE** /*id_string*/,
+                                              DWORD* /*id_length*/) override {
+        return kNotImplemented;
+    }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE* /*id_string*/, DWORD /*id_length*/, HMENU* /*menu*/,
+                                                DWORD* /*child*/) override {
+        return kNotImplemented;
+    }
 };
 #pragma GCC diagnostic pop
 

@@ -1,3 +1,4 @@
+#include "tests/shared/contrast.hpp"
 #include "tests/shared/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/qt_translations.hpp"
@@ -76,19 +77,8 @@ int CountPixelsOfHue(const QImage& image, QColor colour) {
     return count;
 }
 
-// The WCAG contrast ratio of two colours: their relative luminances, each
-// plus 0.05, the lighter over the darker.
 double Contrast(QColor a, QColor b) {
-    const auto luminance = [](QColor colour) {
-        const auto linear = [](int channel) {
-            const double value = channel / 255.0;
-            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return testing_shared::Contrast({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
 // The best contrast that any pixel of the colour's hue reaches against the

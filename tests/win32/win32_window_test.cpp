@@ -1,3 +1,4 @@
+#include "tests/shared/contrast.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/main_window.hpp"
 
@@ -536,19 +537,9 @@ TEST_F(Win32Window, CaptionsInTheirColours) {
     EXPECT_GT(CountPixelsOfHue(Child(L"Button"), false, Scaled(24)), 20);
 }
 
-// The WCAG contrast of two colours, worked out here.
 double Contrast(COLORREF a, COLORREF b) {
-    const auto luminance = [](COLORREF colour) {
-        const auto linear = [](int channel) {
-            const double value = channel / 255.0;
-            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
-               0.0722 * linear(GetBValue(colour));
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return testing_shared::Contrast({GetRValue(a), GetGValue(a), GetBValue(a)},
+                                    {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
 // How a caption's strokes stand out where solid, as drawn in the top

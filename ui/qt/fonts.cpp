@@ -1,5 +1,7 @@
 #include "ui/qt/fonts.hpp"
 
+#include "ui/qt/text.hpp"
+
 #include <QDir>
 #include <QString>
 
@@ -7,10 +9,6 @@
 
 namespace qtui {
 namespace {
-
-QString ToQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // A light face such as AR PL UMing, smoothed at 12 px, has strokes thinner
 // than a pixel that never reach the text's colour. Its package ships an

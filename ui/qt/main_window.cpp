@@ -9,6 +9,7 @@
 #include "ui/qt/navigation_bar.hpp"
 #include "ui/qt/qt_translations.hpp"
 #include "ui/qt/result_line.hpp"
+#include "ui/qt/text.hpp"
 #include "ui/qt/year_month_day.hpp"
 
 #include <QAccessible>
@@ -34,10 +35,6 @@
 
 namespace qtui {
 namespace {
-
-QString ToQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidget* parent) {
     auto* widget = new Widget(parent);

@@ -6,7 +6,8 @@
 // in it, and again when a window made in another switches to it while open.
 // The days are drawn crisp or smooth as their face is made for. The font, the
 // DPI and the screen's scale are the environment's (FONTCONFIG_FILE,
-// QT_FONT_DPI, QT_SCALE_FACTOR): the test runs once for each.
+// QT_FONT_DPI, QT_SCALE_FACTOR; EXPECTED_FACE the face that must be in use):
+// the test runs once for each.
 #include "ui/qt/main_window.hpp"
 
 #include <QApplication>
@@ -18,115 +19,128 @@
 #include <QTableView>
 #include <QTest>
 
-#include <cstdio>
+#include <memory>
 
 namespace {
-
-int passed = 0;
-int failed = 0;
-
-void Check(bool condition, const QString& what) {
-    std::printf("%s: %s\n", condition ? "ok" : "FAIL", qPrintable(what));
-    (condition ? passed : failed) += 1;
-    // Line by line, so that nothing the sanitizers print at exit lands inside one.
-    std::fflush(stdout);
-}
 
 QString Describe(const QRect& rect) {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// The calendar of a window on screen, checked in the style it now has.
-void CheckCalendar(qtui::MainWindow& window, const QString& how) {
-    QCalendarWidget* calendar = window.calendar;
-    // A day in the sixth week row: January 2027 starts on a Friday.
-    calendar->setSelectedDate(QDate(2027, 1, 31));
-    QCoreApplication::processEvents();
-
-    const QString font = QFontInfo(calendar->font()).family();
-    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    const QString where = QStringLiteral("%1, %2, days in %3 px: ").arg(how, font).arg(view->font().pixelSize());
-    // The design's numbers: the calendar at 16, 40, 268 x 144 in a 299 x 247 window.
-    Check(calendar->geometry() == QRect(16, 40, 268, 144) && window.size() == QSize(299, 247),
-          where + QStringLiteral("designed sizes, calendar ") + Describe(calendar->geometry()));
-
-    const QRect viewport = view->viewport()->rect();
-    const int text_height = QFontMetrics(view->font()).height();
-    const int text_width = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("30"));
-    QStringList cut;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        for (int column = 0; column < view->model()->columnCount(); ++column) {
-            const QRect cell = view->visualRect(view->model()->index(row, column));
-            if (!viewport.contains(cell) || cell.height() < text_height || cell.width() < text_width) {
-                cut << QStringLiteral("(%1,%2) %3").arg(row).arg(column).arg(Describe(cell));
-            }
-        }
+void AddStyleRows() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) {
+        QTest::newRow(qPrintable(style)) << style;
     }
-    Check(cut.isEmpty(), where + QStringLiteral("every cell whole in %1, text %2 high: %3")
-                                     .arg(Describe(viewport))
-                                     .arg(text_height)
-                                     .arg(cut.join(QStringLiteral(" "))));
-    const QRect selected = view->visualRect(view->currentIndex());
-    Check(viewport.contains(selected) && view->currentIndex().data().toString() == QStringLiteral("31"),
-          where + QStringLiteral("the 31st in the sixth row is in view at ") + Describe(selected));
-
-    // The design's 12 px wherever seven rows and columns of it fit the
-    // cells' space; smaller only where they do not.
-    QFont design = calendar->font();
-    design.setPixelSize(12);
-    const QFontMetrics metrics(design);
-    const bool design_fits = metrics.height() * 7 <= viewport.height() &&
-                             (metrics.horizontalAdvance(QStringLiteral("30")) + 2) * 7 <= viewport.width();
-    const int drawn = view->model()->index(3, 3).data(Qt::FontRole).value<QFont>().pixelSize();
-    Check(design_fits ? drawn == 12 : drawn < 12,
-          where + QStringLiteral("the days drawn in %1 px; the design's 12 px fit: %2").arg(drawn).arg(design_fits));
-
-    // Crisp or smooth as the face is made to be drawn at the days' size on
-    // this screen: AR PL UMing's package draws it unsmoothed below 17 device
-    // pixels; every other face, and UMing on a scaled screen, smooth. A
-    // crisp digit has the background's colour and the text's, nothing between.
-    const int device_size = qRound(drawn * view->devicePixelRatioF());
-    const bool crisp = font.startsWith(QStringLiteral("AR PL UMing")) && device_size < 17;
-    const QImage wednesday = view->viewport()->grab(view->visualRect(view->model()->index(3, 3))).toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < wednesday.height(); ++y) {
-        for (int x = 0; x < wednesday.width(); ++x) {
-            colours.insert(wednesday.pixel(x, y));
-        }
-    }
-    Check(crisp ? colours.size() == 2 : colours.size() > 2,
-          where + QStringLiteral("a day drawn %1 at %2 device px: %3 colours")
-                      .arg(crisp ? QStringLiteral("crisp") : QStringLiteral("smooth"))
-                      .arg(device_size)
-                      .arg(colours.size()));
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    const QStringList styles = QStyleFactory::keys();
-    for (const QString& style : styles) {
+class CalendarFitTest : public QObject {
+    Q_OBJECT
+
+    // A window made in the first style and left open while the desktop's
+    // theme changes under it.
+    std::unique_ptr<qtui::MainWindow> open_window_;
+
+    // The calendar of a window on screen, checked in the style it now has.
+    static void CheckCalendar(qtui::MainWindow& window) {
+        auto* calendar = window.findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        QVERIFY(calendar != nullptr);
+        // A day in the sixth week row: January 2027 starts on a Friday.
+        calendar->setSelectedDate(QDate(2027, 1, 31));
+        QCoreApplication::processEvents();
+
+        const QString face = QFontInfo(calendar->font()).family();
+        QVERIFY2(face.startsWith(qEnvironmentVariable("EXPECTED_FACE")), qPrintable(face));
+        auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(view != nullptr);
+        // The design's numbers: the calendar at 16, 40, 268 x 144 in a 299 x 247 window.
+        QCOMPARE(calendar->geometry(), QRect(16, 40, 268, 144));
+        QCOMPARE(window.size(), QSize(299, 247));
+
+        const QRect viewport = view->viewport()->rect();
+        const int text_height = QFontMetrics(view->font()).height();
+        const int text_width = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("30"));
+        QStringList cut;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QRect cell = view->visualRect(view->model()->index(row, column));
+                if (!viewport.contains(cell) || cell.height() < text_height || cell.width() < text_width) {
+                    cut << QStringLiteral("(%1,%2) %3").arg(row).arg(column).arg(Describe(cell));
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cells cut in %1 (days in %2 px, text %3 high): %4")
+                                               .arg(Describe(viewport))
+                                               .arg(view->font().pixelSize())
+                                               .arg(text_height)
+                                               .arg(cut.join(QLatin1Char(' ')))));
+        const QRect selected = view->visualRect(view->currentIndex());
+        QVERIFY2(viewport.contains(selected), qPrintable(QStringLiteral("the 31st at ") + Describe(selected)));
+        QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("31"));
+
+        // The design's 12 px wherever seven rows and columns of it fit the
+        // cells' space; smaller only where they do not.
+        QFont design = calendar->font();
+        design.setPixelSize(12);
+        const QFontMetrics metrics(design);
+        const bool design_fits = metrics.height() * 7 <= viewport.height() &&
+                                 (metrics.horizontalAdvance(QStringLiteral("30")) + 2) * 7 <= viewport.width();
+        const int drawn = view->model()->index(3, 3).data(Qt::FontRole).value<QFont>().pixelSize();
+        if (design_fits) {
+            QCOMPARE(drawn, 12);
+        } else {
+            QVERIFY2(drawn < 12, qPrintable(QStringLiteral("the days in %1 px, where 12 px does not fit").arg(drawn)));
+        }
+
+        // Crisp or smooth as the face is made to be drawn at the days' size on
+        // this screen: AR PL UMing's package draws it unsmoothed below 17
+        // device pixels; every other face, and UMing on a scaled screen,
+        // smooth. A crisp digit has the background's colour and the text's,
+        // nothing between.
+        const int device_size = qRound(drawn * view->devicePixelRatioF());
+        const bool crisp = face.startsWith(QStringLiteral("AR PL UMing")) && device_size < 17;
+        const QImage wednesday = view->viewport()->grab(view->visualRect(view->model()->index(3, 3))).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < wednesday.height(); ++y) {
+            for (int x = 0; x < wednesday.width(); ++x) {
+                colours.insert(wednesday.pixel(x, y));
+            }
+        }
+        QVERIFY2(crisp ? colours.size() == 2 : colours.size() > 2,
+                 qPrintable(QStringLiteral("a day drawn at %1 device px must be %2: %3 colours")
+                                .arg(device_size)
+                                .arg(crisp ? QStringLiteral("crisp") : QStringLiteral("smooth"))
+                                .arg(colours.size())));
+    }
+
+private slots:
+    void wholeInAWindowMadeInTheStyle_data() { AddStyleRows(); }
+    void wholeInAWindowMadeInTheStyle() {
+        QFETCH(QString, style);
         QApplication::setStyle(style);
         qtui::MainWindow window;
         window.show();
-        if (QTest::qWaitForWindowExposed(&window)) {
-            CheckCalendar(window, style);
-        } else {
-            Check(false, style + QStringLiteral(": window shown"));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CheckCalendar(window);
+    }
+
+    void wholeWhenTheStyleChangesWhileOpen_data() { AddStyleRows(); }
+    void wholeWhenTheStyleChangesWhileOpen() {
+        QFETCH(QString, style);
+        if (!open_window_) {
+            QApplication::setStyle(QStyleFactory::keys().value(0));
+            open_window_ = std::make_unique<qtui::MainWindow>();
+            open_window_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(open_window_.get()));
         }
-    }
-    // A desktop whose theme changes while the window is open.
-    QApplication::setStyle(styles.value(0));
-    qtui::MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        Check(false, QStringLiteral("window shown"));
-    }
-    for (const QString& style : styles) {
         QApplication::setStyle(style);
-        CheckCalendar(window, QStringLiteral("switched to %1 while open").arg(style));
+        CheckCalendar(*open_window_);
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
-}
+
+    void cleanupTestCase() { open_window_.reset(); }
+};
+
+QTEST_MAIN(CalendarFitTest)
+#include "calendar_fit_test.moc"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the calendar fit check with one CJK font at a time, each the only font
+# Runs the calendar fit test with one CJK font at a time, each the only font
 # fontconfig sees, at 96, 120 and 144 dpi without high-DPI scaling and on a
 # screen scaled to 2x.
 # Usage: calendar_fit_test.sh CHECK_PROGRAM
@@ -36,16 +36,12 @@ CONF
     for setting in 96:0:1 120:0:1 144:0:1 96:1:2; do
         IFS=: read -r dpi scaling scale <<<"$setting"
         how="$name at $dpi dpi, scale $scale"
-        if output=$(FONTCONFIG_FILE=$folder/fonts.conf QT_ENABLE_HIGHDPI_SCALING=$scaling QT_SCALE_FACTOR=$scale \
-            QT_FONT_DPI=$dpi QT_QPA_PLATFORM=xcb "$check" 2>&1); then
-            ok "$how: $(grep -c '^ok' <<<"$output") checks"
+        if output=$(EXPECTED_FACE=$name FONTCONFIG_FILE=$folder/fonts.conf QT_ENABLE_HIGHDPI_SCALING=$scaling \
+            QT_SCALE_FACTOR=$scale QT_FONT_DPI=$dpi QT_QPA_PLATFORM=xcb "$check" 2>&1); then
+            ok "$how: $(grep '^Totals:' <<<"$output")"
         else
-            grep -v '^ok' <<<"$output"
+            grep -v '^PASS' <<<"$output"
             fail "$how"
-        fi
-        # Every line names the face in use: the one asked for, not a stand-in.
-        if grep '^ok' <<<"$output" | grep -qv ", $name"; then
-            fail "$how: the font in use is not $name"
         fi
     done
 done

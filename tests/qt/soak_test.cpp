@@ -41,13 +41,14 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QCalendarWidget* calendar = window.calendar;
+        auto* calendar = window.findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        auto* line = window.findChild<QLabel*>(QStringLiteral("标签2"));
         auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         auto* previous = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
         auto* next = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
         auto* year_button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
         auto* year_edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
-        QVERIFY(view && previous && next && year_button && year_edit);
+        QVERIFY(calendar && line && view && previous && next && year_button && year_edit);
 
         std::mt19937 random(kSeed); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same picks every run
         const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -94,11 +95,10 @@ private slots:
 
             const QDate today = QDate::currentDate();
             const QString expected = QString::fromUtf8(ExpectedLine(calendar->selectedDate(), today));
-            if (window.result_label->text() != expected) {
-                QFAIL(
-                    qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
-                                   .arg(pick)
-                                   .arg(calendar->selectedDate().toString(Qt::ISODate), window.result_label->text())));
+            if (line->text() != expected) {
+                QFAIL(qPrintable(QStringLiteral("pick %1: selected %2, label \"%3\"")
+                                     .arg(pick)
+                                     .arg(calendar->selectedDate().toString(Qt::ISODate), line->text())));
             }
             earliest = std::min(earliest, calendar->selectedDate());
             latest = std::max(latest, calendar->selectedDate());

@@ -132,12 +132,22 @@ class WindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<qtui::MainWindow> window_;
+    // The controls, found as any tool finds them: by the design's names.
+    QLabel* link_ = nullptr;
+    QLabel* line_ = nullptr;
+    QCalendarWidget* calendar_ = nullptr;
+    QGroupBox* frame_ = nullptr;
 
 private slots:
     void init() {
         window_ = std::make_unique<qtui::MainWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        link_ = window_->findChild<QLabel*>(QStringLiteral("超级链接框1"));
+        line_ = window_->findChild<QLabel*>(QStringLiteral("标签2"));
+        calendar_ = window_->findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        frame_ = window_->findChild<QGroupBox*>(QStringLiteral("分组框1"));
+        QVERIFY(link_ && line_ && calendar_ && frame_);
     }
     void cleanup() { window_.reset(); }
 
@@ -189,7 +199,7 @@ private slots:
     }
 
     void fontFallsBackToASongFace() {
-        const QString family = QFontInfo(window_->result_label->font()).family();
+        const QString family = QFontInfo(line_->font()).family();
         const QStringList song_faces{
             "宋体", "SimSun", "AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC", "Source Han Serif SC"};
         QVERIFY2(song_faces.contains(family), qPrintable(family));
@@ -197,12 +207,12 @@ private slots:
 
     void coloursAsDesigned() {
         // Read back what is drawn, not just what the palette says.
-        QCOMPARE(window_->result_label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(window_->question_frame->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(line_->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(frame_->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         // Read back what is drawn too: a style may take the caption's colour
         // from elsewhere.
-        QVERIFY(CountPixelsOfHue(window_->result_label->grab().toImage(), QColor(0, 128, 0)) > 20);
-        QVERIFY(CountPixelsOfHue(window_->question_frame->grab().toImage(), QColor(255, 0, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(line_->grab().toImage(), QColor(0, 128, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(frame_->grab().toImage(), QColor(255, 0, 0)) > 20);
     }
 
     void darkThemesGetLegibleTints() {
@@ -225,8 +235,7 @@ private slots:
             QColor design;
             int height;
         };
-        for (const Caption& caption : {Caption{window_->result_label, QColor(0, 128, 0), 22},
-                                       Caption{window_->question_frame, QColor(255, 0, 0), 24}}) {
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
             const QColor shown = caption.widget->palette().color(QPalette::WindowText);
             QVERIFY2(Contrast(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown.hue(), caption.design.hue());
@@ -240,15 +249,14 @@ private slots:
         }
         // The weekends' days, which Qt draws in a fixed red: a Sunday of the
         // page that is not the selected day.
-        QCalendarWidget* calendar = window_->calendar;
-        const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         int sunday = 1 + (7 - first.dayOfWeek()) % 7;
-        if (sunday == calendar->selectedDate().day()) {
+        if (sunday == calendar_->selectedDate().day()) {
             sunday += 7;
         }
         // Drawn at 1x, as the screen shows it.
-        QTableView* view = DayView(calendar);
-        const QImage day = view->viewport()->grab(view->visualRect(CellOf(calendar, sunday))).toImage();
+        QTableView* view = DayView(calendar_);
+        const QImage day = view->viewport()->grab(view->visualRect(CellOf(calendar_, sunday))).toImage();
         QCOMPARE(day.pixelColor(1, 1), QColor(30, 30, 30));
         const StrokeCore weekend = StrokeCoreOf(day);
         QVERIFY2(weekend.contrast >= 4.5, qPrintable(QString::number(weekend.contrast)));
@@ -256,10 +264,10 @@ private slots:
         // weekends in the shade of Qt's pure red that reaches 4.5:1 on white.
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
-        QCOMPARE(window_->result_label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(window_->question_frame->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
+        QCOMPARE(line_->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(frame_->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
+        QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
     }
 
     // The days as the screen shows them, at 1x, in the window as it is when
@@ -282,19 +290,18 @@ private slots:
         const auto restore = qScopeGuard([&original] { QApplication::setStyle(original); });
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCalendarWidget* calendar = window_->calendar;
-        QTableView* view = DayView(calendar);
+        QTableView* view = DayView(calendar_);
         const QImage drawn = view->viewport()->grab().toImage();
         QCOMPARE(drawn.devicePixelRatio(), 1.0);
         const QPalette palette = view->palette();
         const double wanted = std::min(7.0, Contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)));
-        const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             const QDate date = first.addDays(day - 1);
-            if (date == calendar->selectedDate()) {
+            if (date == calendar_->selectedDate()) {
                 continue;
             }
-            const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(CellOf(calendar, day))));
+            const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(CellOf(calendar_, day))));
             const bool weekend = date.dayOfWeek() >= 6;
             const QString what = QStringLiteral("%1, day %2: %3:1 in %4")
                                      .arg(style)
@@ -312,7 +319,7 @@ private slots:
     void qtsOwnTextsAreChinese() {
         QTranslator translator;
         QVERIFY(qtui::InstallQtTranslations(translator));
-        auto* year = window_->calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        auto* year = calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
         QVERIFY(year != nullptr);
         const std::unique_ptr<QMenu> menu(year->findChild<QLineEdit*>()->createStandardContextMenu());
         QStringList texts;
@@ -326,13 +333,12 @@ private slots:
     }
 
     void calendarFitsItsRectangle() {
-        QCalendarWidget* calendar = window_->calendar;
-        const QSize hint = calendar->minimumSizeHint();
+        const QSize hint = calendar_->minimumSizeHint();
         QVERIFY2(hint.width() <= 268 && hint.height() <= 144,
                  qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
         // Every week row and the weekday header lie wholly inside the view.
-        QTableView* view = DayView(calendar);
-        const int text_height = QFontMetrics(calendar->font()).height();
+        QTableView* view = DayView(calendar_);
+        const int text_height = QFontMetrics(calendar_->font()).height();
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QRect cell = view->visualRect(view->model()->index(row, 0));
             QVERIFY(view->viewport()->rect().contains(cell));
@@ -344,7 +350,7 @@ private slots:
         QCOMPARE(day.data(Qt::FontRole).value<QFont>().pixelSize(), 12);
         QCOMPARE(view->font().pixelSize(), 12);
         // Chinese month names whatever the system locale.
-        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        auto* month = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
         QVERIFY(month != nullptr);
         QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
     }
@@ -352,7 +358,7 @@ private slots:
     // Seven columns, Sunday first, each headed by its one-character name; no
     // week numbers.
     void theHeaderNamesTheWeekFromSunday() {
-        const QAbstractItemModel* model = DayView(window_->calendar)->model();
+        const QAbstractItemModel* model = DayView(calendar_)->model();
         QCOMPARE(model->columnCount(), 7);
         QStringList header;
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -365,82 +371,79 @@ private slots:
         // Wherever the two overlap, the calendar is what the mouse meets.
         for (const QPoint at : {QPoint(20, 44), QPoint(150, 110), QPoint(280, 180)}) {
             QWidget* hit = window_->childAt(at);
-            QVERIFY2(hit == window_->calendar || window_->calendar->isAncestorOf(hit),
+            QVERIFY2(hit == calendar_ || calendar_->isAncestorOf(hit),
                      qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         }
-        QVERIFY(window_->question_frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(frame_->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void startsWithTheHintAndToday() {
-        QCOMPARE(window_->result_label->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(line_->text(), QStringLiteral("显示预产期结果"));
         const QDate today = QDate::currentDate();
-        QCOMPARE(window_->calendar->selectedDate(), today);
-        QCOMPARE(window_->calendar->yearShown(), today.year());
-        QCOMPARE(window_->calendar->monthShown(), today.month());
-        QCOMPARE(DayView(window_->calendar)->currentIndex().data().toString(), QString::number(today.day()));
+        QCOMPARE(calendar_->selectedDate(), today);
+        QCOMPARE(calendar_->yearShown(), today.year());
+        QCOMPARE(calendar_->monthShown(), today.month());
+        QCOMPARE(DayView(calendar_)->currentIndex().data().toString(), QString::number(today.day()));
     }
 
     void clickingADayShowsItsLine() {
-        QCalendarWidget* calendar = window_->calendar;
         const QDate today = QDate::currentDate();
         for (const int day : {15, 3, 27}) {
-            ClickCell(calendar, CellOf(calendar, day));
-            const QDate picked(calendar->yearShown(), calendar->monthShown(), day);
-            QCOMPARE(calendar->selectedDate(), picked);
-            QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(picked, today)));
+            ClickCell(calendar_, CellOf(calendar_, day));
+            const QDate picked(calendar_->yearShown(), calendar_->monthShown(), day);
+            QCOMPARE(calendar_->selectedDate(), picked);
+            QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, today)));
         }
         // On the next page, reached with the calendar's own button.
         // The page turned, the selection moves with it, to the same day.
-        QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
         const QDate next_month = today.addMonths(1);
-        QCOMPARE(calendar->monthShown(), next_month.month());
-        QCOMPARE(calendar->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
-        QCOMPARE(window_->result_label->text(),
+        QCOMPARE(calendar_->monthShown(), next_month.month());
+        QCOMPARE(calendar_->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
+        QCOMPARE(line_->text(),
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 27), today)));
-        ClickCell(calendar, CellOf(calendar, 20));
-        QCOMPARE(window_->result_label->text(),
+        ClickCell(calendar_, CellOf(calendar_, 20));
+        QCOMPARE(line_->text(),
                  QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
     }
 
     void theRangesEndsCanBePicked() {
-        QCalendarWidget* calendar = window_->calendar;
         // Windows' month calendar's range, which both programs offer.
-        QCOMPARE(calendar->minimumDate(), QDate(1752, 9, 14));
-        QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+        QCOMPARE(calendar_->minimumDate(), QDate(1752, 9, 14));
+        QCOMPARE(calendar_->maximumDate(), QDate(9999, 12, 31));
         const QDate today = QDate::currentDate();
-        calendar->setCurrentPage(1752, 9);
-        const QString turned = window_->result_label->text();
-        ClickCell(calendar, CellOf(calendar, 13)); // before the range: not a date to pick
-        QCOMPARE(window_->result_label->text(), turned);
-        ClickCell(calendar, CellOf(calendar, 14));
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
-        calendar->setCurrentPage(9999, 12);
-        ClickCell(calendar, CellOf(calendar, 31));
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
-        QVERIFY(window_->result_label->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
+        calendar_->setCurrentPage(1752, 9);
+        const QString turned = line_->text();
+        ClickCell(calendar_, CellOf(calendar_, 13)); // before the range: not a date to pick
+        QCOMPARE(line_->text(), turned);
+        ClickCell(calendar_, CellOf(calendar_, 14));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
+        calendar_->setCurrentPage(9999, 12);
+        ClickCell(calendar_, CellOf(calendar_, 31));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
+        QVERIFY(line_->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
     }
 
     void clickingTheSelectedDayShowsItsLine() {
-        QCalendarWidget* calendar = window_->calendar;
-        ClickCell(calendar, DayView(calendar)->currentIndex());
+        ClickCell(calendar_, DayView(calendar_)->currentIndex());
         const QDate today = QDate::currentDate();
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today, today)));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today, today)));
     }
 
     void arrowKeysShowTheLineOfTheDateReached() {
-        QTableView* view = DayView(window_->calendar);
+        QTableView* view = DayView(calendar_);
         view->setFocus();
         const QDate today = QDate::currentDate();
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
         QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
         QTest::keyClick(view, Qt::Key_Up);
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Left);
-        QCOMPARE(window_->calendar->selectedDate(), today.addDays(6));
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+        QCOMPARE(calendar_->selectedDate(), today.addDays(6));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
     }
 
     // The weeks count to the local date, which far from Greenwich is often
@@ -451,15 +454,15 @@ private slots:
     void weeksCountToTheLocalDate() {
         const QDate local = QDate::currentDate();
         const bool utc_ahead = QDateTime::currentDateTimeUtc().date() > local;
-        QTableView* view = DayView(window_->calendar);
+        QTableView* view = DayView(calendar_);
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Up);
         if (utc_ahead) {
             QTest::keyClick(view, Qt::Key_Right);
         }
         const QDate picked = local.addDays(utc_ahead ? -6 : -7);
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(picked, local)));
-        QVERIFY(window_->result_label->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, local)));
+        QVERIFY(line_->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
     }
 
     // Left open over midnight, the window counts a pick's weeks to the new
@@ -470,12 +473,11 @@ private slots:
         if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
             QSKIP("needs the clock set just before midnight on 2026-12-21");
         }
-        QCalendarWidget* calendar = window_->calendar;
-        ClickCell(calendar, CellOf(calendar, 15));
-        QCOMPARE(window_->result_label->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
+        ClickCell(calendar_, CellOf(calendar_, 15));
+        QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
         QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
-        ClickCell(calendar, CellOf(calendar, 15));
-        QCOMPARE(window_->result_label->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
+        ClickCell(calendar_, CellOf(calendar_, 15));
+        QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
     }
 
     // Tab reaches the line, which copies itself whole with Ctrl+C and shows a
@@ -483,12 +485,12 @@ private slots:
     void tabReachesTheLine() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTableView* view = DayView(window_->calendar);
+        QTableView* view = DayView(calendar_);
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(view, Qt::Key_Right);
-        const QImage unfocused = window_->result_label->grab().toImage();
+        const QImage unfocused = line_->grab().toImage();
         QTest::keyClick(view, Qt::Key_Tab);
-        QLabel* line = window_->result_label;
+        QLabel* line = line_;
         QCOMPARE(QApplication::focusWidget(), line);
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -501,7 +503,7 @@ private slots:
         QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(window_->calendar->selectedDate(), QDate::currentDate().addDays(2));
+        QCOMPARE(calendar_->selectedDate(), QDate::currentDate().addDays(2));
     }
 
     // Tab walks every control: the days, the line, the calendar's own
@@ -521,7 +523,7 @@ private slots:
         };
         const QStringList order{"标签2", "上个月", "月份", "年份", "下个月", "days"};
         std::map<QWidget*, QImage> unmarked;
-        for (auto* button : window_->calendar->findChildren<QToolButton*>()) {
+        for (auto* button : calendar_->findChildren<QToolButton*>()) {
             unmarked[button] = button->grab().toImage();
         }
         QStringList walked;
@@ -543,12 +545,10 @@ private slots:
         }
         QCOMPARE(walked, (QStringList{"下个月", "年份", "月份", "上个月", "标签2", "days"}));
         // Each button works from the keyboard, and its page turn is a pick.
-        QCalendarWidget* calendar = window_->calendar;
         const QDate today = QDate::currentDate();
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-        const auto shows = [this, calendar, &today](const QDate& date) {
-            return calendar->selectedDate() == date &&
-                   window_->result_label->text() == QString::fromUtf8(ExpectedLine(date, today));
+        const auto shows = [this, &today](const QDate& date) {
+            return calendar_->selectedDate() == date && line_->text() == QString::fromUtf8(ExpectedLine(date, today));
         };
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
@@ -614,10 +614,9 @@ private slots:
         QFETCH(QString, due);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCalendarWidget* calendar = window_->calendar;
-        calendar->setSelectedDate(picked);
-        const auto button = [calendar](const char* name) {
-            return calendar->findChild<QToolButton*>(QString::fromLatin1(name));
+        calendar_->setSelectedDate(picked);
+        const auto button = [this](const char* name) {
+            return calendar_->findChild<QToolButton*>(QString::fromLatin1(name));
         };
         if (turn == QStringLiteral("下个月")) {
             QTest::mouseClick(button("qt_calendar_nextmonth"), Qt::LeftButton);
@@ -645,36 +644,34 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), turn);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QTRY_COMPARE(calendar->selectedDate(), reached);
-        QCOMPARE(calendar->monthShown(), reached.month());
-        QVERIFY2(window_->result_label->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
-                 qPrintable(window_->result_label->text()));
-        QCOMPARE(window_->result_label->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
+        QTRY_COMPARE(calendar_->selectedDate(), reached);
+        QCOMPARE(calendar_->monthShown(), reached.month());
+        QVERIFY2(line_->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
+                 qPrintable(line_->text()));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
     }
 
     // Digits typed on the days edit the selected date, year first; after a
     // page turn with the month buttons, that is the day the page moved to.
     void aYearTypedAfterAPageTurnGoesToTheDaySelected() {
-        QCalendarWidget* calendar = window_->calendar;
-        calendar->setSelectedDate(QDate(2026, 12, 21));
-        QTableView* view = DayView(calendar);
+        calendar_->setSelectedDate(QDate(2026, 12, 21));
+        QTableView* view = DayView(calendar_);
         view->setFocus();
-        QTest::mouseClick(calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
-        QCOMPARE(calendar->selectedDate(), QDate(2027, 1, 21));
+        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QCOMPARE(calendar_->selectedDate(), QDate(2027, 1, 21));
         QTest::keyClicks(view, QStringLiteral("2025"));
         QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(calendar->selectedDate(), QDate(2025, 1, 21));
-        QCOMPARE(window_->result_label->text(),
-                 QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
+        QCOMPARE(calendar_->selectedDate(), QDate(2025, 1, 21));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
     }
 
     void clickingTheHyperlinkChangesNothing() {
-        const QDate selected = window_->calendar->selectedDate();
+        const QDate selected = calendar_->selectedDate();
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 235));
-        QTest::mouseClick(window_->link, Qt::LeftButton, {}, QPoint(160, 12));
-        QCOMPARE(window_->result_label->text(), QStringLiteral("显示预产期结果"));
-        QCOMPARE(window_->calendar->selectedDate(), selected);
-        QVERIFY(window_->link->text().isEmpty());
+        QTest::mouseClick(link_, Qt::LeftButton, {}, QPoint(160, 12));
+        QCOMPARE(line_->text(), QStringLiteral("显示预产期结果"));
+        QCOMPARE(calendar_->selectedDate(), selected);
+        QVERIFY(link_->text().isEmpty());
     }
 };
 

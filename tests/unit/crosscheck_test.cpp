@@ -1,12 +1,17 @@
 #include "duedate/due_date.hpp"
 #include "tests/shared/expected_line.hpp"
-#include "ui/qt/year_month_day.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 namespace {
+
+// Field by field, as the calendar's own date holds them.
+std::chrono::year_month_day FromQDate(QDate date) {
+    return std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
+           std::chrono::day{static_cast<unsigned>(date.day())};
+}
 
 // Every date the calendar can show, against several todays, fixed and
 // relative to the picked date.
@@ -20,8 +25,7 @@ TEST(BuildResultText, AgreesWithQDateOverTheWholeRange) {
     for (QDate picked = first; picked <= last; picked = picked.addDays(1)) {
         const QByteArray due_date = ExpectedDueDate(picked);
         const auto check = [&](QDate today) {
-            const std::string line =
-                duedate::BuildResultText(qtui::ToYearMonthDay(picked), qtui::ToYearMonthDay(today));
+            const std::string line = duedate::BuildResultText(FromQDate(picked), FromQDate(today));
             if (QByteArrayView(line) != ExpectedLine(due_date, picked, today) && ++mismatches <= 10) {
                 ADD_FAILURE() << "picked " << picked.toString(Qt::ISODate).toStdString() << ", today "
                               << today.toString(Qt::ISODate).toStdString() << ": " << line;

@@ -1,5 +1,7 @@
 #include "ui/legible_colour.hpp"
 
+#include "tests/shared/contrast.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,11 @@ TEST(LegibleOn, LightBackgroundsKeepTheDesign) {
     }
 }
 
+// Judged by the tests' own WCAG formula, not by the rule under test.
+double Contrast(Rgb a, Rgb b) {
+    return testing_shared::Contrast({a.red, a.green, a.blue}, {b.red, b.green, b.blue});
+}
+
 // Hue in degrees, enough to tell a tint of red or green from anything else.
 int Hue(Rgb colour) {
     if (colour.red == colour.green && colour.green == colour.blue) {
@@ -44,14 +51,14 @@ TEST(LegibleOn, DarkBackgroundsGetTheLeastTintThatReaches4_5) {
             const Rgb shown = form::LegibleOn(design, background);
             SCOPED_TRACE(testing::Message() << "background " << int{background.red} << ", design " << int{design.red}
                                             << "," << int{design.green});
-            EXPECT_GE(form::ContrastRatio(shown, background), 4.5);
+            EXPECT_GE(Contrast(shown, background), 4.5);
             EXPECT_EQ(Hue(shown), Hue(design));
             // Nothing lighter than needed: one shade back falls short.
             const Rgb darker{static_cast<std::uint8_t>(shown.red - (shown.red > design.red ? 1 : 0)),
                              static_cast<std::uint8_t>(shown.green - (shown.green > design.green ? 1 : 0)),
                              static_cast<std::uint8_t>(shown.blue - (shown.blue > design.blue ? 1 : 0))};
-            if (form::ContrastRatio(design, background) < 4.5) {
-                EXPECT_LT(form::ContrastRatio(darker, background), 4.5);
+            if (Contrast(design, background) < 4.5) {
+                EXPECT_LT(Contrast(darker, background), 4.5);
             }
         }
     }

@@ -108,9 +108,9 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 } // namespace
 
 MainWindow::MainWindow()
-    : link(BuildHyperlink(form::kLink, this)), result_label(BuildLabel(form::kResultLabel, this)),
-      calendar(BuildCalendar(form::kCalendar, this)), question_frame(BuildFrame(form::kQuestionFrame, this)),
-      day_grid_(DayGrid(calendar)), qt_weekend_colour_(calendar->weekdayTextFormat(Qt::Sunday).foreground().color()) {
+    : link_(BuildHyperlink(form::kLink, this)), result_label_(BuildLabel(form::kResultLabel, this)),
+      calendar_(BuildCalendar(form::kCalendar, this)), question_frame_(BuildFrame(form::kQuestionFrame, this)),
+      day_grid_(DayGrid(calendar_)), qt_weekend_colour_(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
     Q_UNUSED(accessible_window_installed);
     setObjectName(ToQString(form::kMainWindow.name));
@@ -126,24 +126,24 @@ MainWindow::MainWindow()
 
     // selectionChanged() covers the keyboard and clicks on a new day;
     // clicked() a click on the day already selected, activated() Enter.
-    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { ShowLineIf(picks_.Moved()); });
-    connect(calendar, &QCalendarWidget::clicked, this, [this] { ShowLineIf(picks_.Picked()); });
-    connect(calendar, &QCalendarWidget::activated, this, [this] { ShowLineIf(picks_.Picked()); });
-    connect(calendar, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
+    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { ShowLineIf(picks_.Moved()); });
+    connect(calendar_, &QCalendarWidget::clicked, this, [this] { ShowLineIf(picks_.Picked()); });
+    connect(calendar_, &QCalendarWidget::activated, this, [this] { ShowLineIf(picks_.Picked()); });
+    connect(calendar_, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
     if (day_grid_ != nullptr) {
         day_grid_->installEventFilter(this);
         day_grid_->viewport()->installEventFilter(this);
         focus_announcement_.setSingleShot(true);
         focus_announcement_.setInterval(0);
         connect(&focus_announcement_, &QTimer::timeout, this,
-                [this] { AnnounceFocus(day_grid_, result_label->text()); });
+                [this] { AnnounceFocus(day_grid_, result_label_->text()); });
         // Tab goes from the days to the line, then along the calendar's own
         // controls and back to the days.
-        QWidget::setTabOrder(day_grid_, result_label);
-        MakeNavigationBarReachable(calendar, day_grid_, result_label);
+        QWidget::setTabOrder(day_grid_, result_label_);
+        MakeNavigationBarReachable(calendar_, day_grid_, result_label_);
     }
     // The calendar has the focus at start.
-    calendar->setFocus();
+    calendar_->setFocus();
 }
 
 void MainWindow::FollowPage(int year, int month) const {
@@ -151,7 +151,7 @@ void MainWindow::FollowPage(int year, int month) const {
     // move the keyboard's cursor, but not the selection. The selection
     // follows, as in Windows' calendar, so that the day a screen reader
     // announces on the new page is the day the line is for.
-    const QDate selected = calendar->selectedDate();
+    const QDate selected = calendar_->selectedDate();
     if (selected.year() == year && selected.month() == month) {
         return;
     }
@@ -162,7 +162,7 @@ void MainWindow::FollowPage(int year, int month) const {
     // leave that behind, and a typed year would go to the old page's day.
     if (day_grid_ == nullptr ||
         !QMetaObject::invokeMethod(day_grid_, "changeDate", Q_ARG(QDate, day), Q_ARG(bool, true))) {
-        calendar->setSelectedDate(day);
+        calendar_->setSelectedDate(day);
     }
 }
 
@@ -198,10 +198,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::ApplyTextColours() {
     const QColor background = palette().color(QPalette::Window);
-    const std::pair<const form::ControlSpec&, QWidget*> controls[] = {{form::kLink, link},
-                                                                      {form::kResultLabel, result_label},
-                                                                      {form::kCalendar, calendar},
-                                                                      {form::kQuestionFrame, question_frame}};
+    const std::pair<const form::ControlSpec&, QWidget*> controls[] = {{form::kLink, link_},
+                                                                      {form::kResultLabel, result_label_},
+                                                                      {form::kCalendar, calendar_},
+                                                                      {form::kQuestionFrame, question_frame_}};
     for (const auto& [design, widget] : controls) {
         if (design.text_colour) {
             ApplyTextColour(widget, *design.text_colour, background);
@@ -209,7 +209,7 @@ void MainWindow::ApplyTextColours() {
     }
     // The calendar's palette is the window's, and not yet updated when the
     // window hears of a change.
-    ShadeWeekends(calendar, qt_weekend_colour_, palette().color(QPalette::Base));
+    ShadeWeekends(calendar_, qt_weekend_colour_, palette().color(QPalette::Base));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -220,12 +220,12 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::ShowLine() {
-    const QDate picked = calendar->selectedDate();
+    const QDate picked = calendar_->selectedDate();
     const QDate today = QDate::currentDate();
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    result_label->setText(line);
-    DescribeNavigationBar(calendar, DayName(*calendar, picked) + QLatin1Char(' ') + line);
+    result_label_->setText(line);
+    DescribeNavigationBar(calendar_, DayName(*calendar_, picked) + QLatin1Char(' ') + line);
     // Screen readers do not speak a label's changes: the focused day says it.
     if (day_grid_ != nullptr) {
         AnnouncePick(day_grid_, line);

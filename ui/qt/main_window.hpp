@@ -18,11 +18,6 @@ class MainWindow final : public QWidget {
 public:
     MainWindow();
 
-    QLabel* const link;
-    QLabel* const result_label;
-    QCalendarWidget* const calendar;
-    QGroupBox* const question_frame;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A new palette (a theme switched while the program runs) may bring a
@@ -37,6 +32,10 @@ private:
     void ShowLine();
     void FollowPage(int year, int month) const;
 
+    QLabel* const link_;
+    QLabel* const result_label_;
+    QCalendarWidget* const calendar_;
+    QGroupBox* const question_frame_;
     // The calendar's own day view, or null in a Qt that names it otherwise:
     // the calendar then works as Qt makes it, without the refinements here.
     QTableView* const day_grid_;

@@ -342,8 +342,9 @@ def judge(steps, said):
 
 def main():
     sys.stdout.reconfigure(line_buffering=True)
-    # Orca runs once per user: it will not start beside another (a user's own
-    # screen reader), and this test never replaces that one.
+    # Orca will not start beside another of this user's that it can see (a
+    # user's own screen reader, where no process namespace hides it), and this
+    # test never replaces that one.
     running = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
     if running:
         check(False, f"Orca runs only once per user, and this user's Orca is running already (pid {running.split()})")

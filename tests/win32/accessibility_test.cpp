@@ -1,0 +1,113 @@
+// The window as a screen reader meets it: where the focus is, what each
+// control is called, and how a new line is announced.
+
+#include "tests/win32/system_answers.hpp"
+#include "tests/win32/window_fixture.hpp"
+#include "ui/win32/conversions.hpp"
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace win32_test {
+namespace {
+
+TEST_F(Win32Window, TheCalendarHasTheFocusAndGetsItBack) {
+    SetActiveWindow(window_);
+    Pump();
+    EXPECT_EQ(GetFocus(), Calendar());
+    SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(window_);
+    SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), Calendar());
+}
+
+TEST_F(Win32Window, TheCalendarIsWhatIsSeenAndHitAtItsCentre) {
+    const RECT rect = RectInParent(Calendar());
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    EXPECT_EQ(ChildWindowFromPointEx(window_, centre, CWP_SKIPINVISIBLE), Calendar());
+    // Above the frame in the z-order, so the frame never paints over it.
+    bool calendar_first = false;
+    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child == Calendar()) {
+            calendar_first = true;
+        }
+        if (child == Frame()) {
+            break;
+        }
+    }
+    EXPECT_TRUE(calendar_first);
+}
+
+// What a screen reader hears a window called, through Active Accessibility.
+std::wstring AccessibleName(HWND hwnd) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return L"(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result = SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr ? name : L"";
+    SysFreeString(name);
+    accessible->Release();
+    return result;
+}
+
+// The WinEvents raised in this process, as an out-of-context hook (a screen
+// reader's) receives them: the event and the window it came from.
+std::vector<std::pair<DWORD, HWND>> win_events;
+constexpr DWORD kLiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8's
+
+void CALLBACK RecordWinEvent(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG /*object*/, LONG /*child*/,
+                             DWORD /*thread*/, DWORD /*time*/) {
+    win_events.emplace_back(event, hwnd);
+}
+
+TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, RecordWinEvent,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    win_events.clear();
+    EXPECT_TRUE(AccessibleName(Label()) == L"显示预产期结果");
+    EXPECT_TRUE(AccessibleName(Calendar()) == L"请选择末次月经日期");
+
+    // The name-change event that Windows raises for WM_SETTEXT is not tried
+    // here: Wine raises none for it. The label, a live region, raises its own.
+    SYSTEMTIME shown{};
+    MonthCal_GetCurSel(Calendar(), &shown);
+    POINT at{};
+    ASSERT_TRUE(FindDay(Calendar(), shown.wMonth, 15, at));
+    Click(Calendar(), at);
+    const std::wstring line = win32ui::WindowText(Label());
+    EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
+    EXPECT_TRUE(AccessibleName(Label()) == line);
+    const std::vector<std::pair<DWORD, HWND>> once{{kLiveRegionChanged, Label()}};
+    EXPECT_EQ(win_events, once);
+    UnhookWinEvent(hook);
+    CoUninitialize();
+}
+
+// UI Automation's LiveSetting property.
+constexpr GUID kLiveSetting{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+
+// The line is a polite live region: a screen reader finishes the date it is
+// speaking before it reads the new line.
+TEST_F(Win32WindowAsWindowsTellsIt, TheLineIsAPoliteLiveRegion) {
+    const auto& set = Annotations();
+    const auto live =
+        std::find_if(set.begin(), set.end(), [](const auto& p) { return IsEqualGUID(p.property, kLiveSetting); });
+    ASSERT_NE(live, set.end()) << "no live setting";
+    EXPECT_EQ(live->window, Label());
+    EXPECT_EQ(live->value.vt, VT_I4);
+    EXPECT_EQ(live->value.lVal, 1) << "1 is polite, 2 assertive";
+}
+
+} // namespace
+} // namespace win32_test

@@ -1,0 +1,131 @@
+// Where the window and its controls are, at the DPI the prefix was made
+// with and at the monitor's, and that nothing in them is cut.
+
+#include "tests/win32/system_answers.hpp"
+#include "tests/win32/window_fixture.hpp"
+#include "ui/win32/conversions.hpp"
+
+namespace win32_test {
+namespace {
+
+TEST_F(Win32Window, RunsAtTheExpectedDpi) {
+    const HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), ExpectedDpi());
+    ReleaseDC(nullptr, screen);
+}
+
+TEST_F(Win32Window, WindowAsDesigned) {
+    EXPECT_EQ(win32ui::WindowText(window_), L"预产期计算器 ");
+    RECT client{};
+    GetClientRect(window_, &client);
+    EXPECT_EQ(client.right - client.left, Scaled(299));
+    EXPECT_EQ(client.bottom - client.top, Scaled(247));
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    EXPECT_EQ(outer.left, 50);
+    EXPECT_EQ(outer.top, 50);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const LONG_PTR wanted = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    EXPECT_EQ(style & wanted, wanted);
+    // A fixed size: no maximise box, no sizing border. A double-click on the
+    // caption leaves the window as it is, and the border is no handle.
+    const LONG_PTR resizing = WS_MAXIMIZEBOX | WS_THICKFRAME;
+    EXPECT_EQ(style & resizing, 0);
+    SendMessageW(window_, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(outer.left + 40, outer.top + 5));
+    Pump();
+    RECT after{};
+    GetWindowRect(window_, &after);
+    EXPECT_FALSE(IsZoomed(window_));
+    EXPECT_TRUE(EqualRect(&after, &outer));
+    EXPECT_EQ(SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(outer.right - 1, (outer.top + outer.bottom) / 2)),
+              HTBORDER);
+
+    // Each icon made at the size Windows shows it at, not stretched.
+    const auto icon_width = [](ULONG_PTR icon) {
+        ICONINFO info{};
+        if (icon == 0 || !GetIconInfo(reinterpret_cast<HICON>(icon), &info)) {
+            return LONG{0};
+        }
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return bitmap.bmWidth;
+    };
+    EXPECT_EQ(icon_width(GetClassLongPtrW(window_, GCLP_HICON)), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(icon_width(GetClassLongPtrW(window_, GCLP_HICONSM)), GetSystemMetrics(SM_CXSMICON));
+}
+
+TEST_F(Win32Window, ControlsAsDesigned) {
+    ExpectControlsAsDesigned(ExpectedDpi());
+}
+
+// Moved to a monitor of 150 % and back: laid out afresh each time, in the
+// rectangle Windows suggests.
+TEST_F(Win32Window, FollowsTheMonitorsDpi) {
+    RECT start{};
+    GetWindowRect(window_, &start);
+    const int dpis[] = {ExpectedDpi() * 3 / 2, ExpectedDpi()};
+    for (const int dpi : dpis) {
+        const RECT suggested{start.left + 10, start.top + 20, start.left + 10 + Scaled(320, dpi),
+                             start.top + 20 + Scaled(290, dpi)};
+        SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        RECT now{};
+        GetWindowRect(window_, &now);
+        EXPECT_TRUE(EqualRect(&now, &suggested)) << "at " << dpi << " dpi";
+        ExpectControlsAsDesigned(dpi);
+    }
+}
+
+TEST_F(Win32Window, NothingClips) {
+    const HWND calendar = Calendar();
+    RECT needed{};
+    ASSERT_TRUE(MonthCal_GetMinReqRect(calendar, &needed));
+    const RECT calendar_rect = RectInParent(calendar);
+    EXPECT_LE(needed.bottom - needed.top, calendar_rect.bottom - calendar_rect.top);
+    EXPECT_LE(needed.right - needed.left, calendar_rect.right - calendar_rect.left);
+
+    // The texts fit their controls in their fonts: the label's longest usual
+    // line and the frame's caption.
+    RECT label{};
+    GetClientRect(Label(), &label);
+    const SIZE line = TextExtent(Label(), kLongLine);
+    EXPECT_LE(line.cx, label.right);
+    EXPECT_LE(line.cy, label.bottom);
+    RECT frame{};
+    GetClientRect(Frame(), &frame);
+    const SIZE caption = TextExtent(Frame(), L"请选择末次月经日期");
+    EXPECT_LE(caption.cx, frame.right - Scaled(16));
+    EXPECT_LE(caption.cy, Scaled(24));
+}
+
+// The whole month, as a user meets it, whatever face 宋体 resolves to: August
+// 2026 needs six rows, and its last day, in the last row, can be clicked;
+// the today line below the rows is inside the control too.
+TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
+    const HWND calendar = Calendar();
+    SYSTEMTIME today = Date(2026, 12, 21);
+    MonthCal_SetToday(calendar, &today);
+    SYSTEMTIME first = Date(2026, 8, 1);
+    MonthCal_SetCurSel(calendar, &first);
+    POINT at{};
+    ASSERT_TRUE(FindDay(calendar, 8, 31, at)) << "31 August is not inside the calendar";
+    Click(calendar, at);
+    SYSTEMTIME picked{};
+    MonthCal_GetCurSel(calendar, &picked);
+    EXPECT_EQ(picked.wMonth, 8);
+    EXPECT_EQ(picked.wDay, 31);
+    // 31 August + 7 days is 7 September, + 9 months 7 June; 112 days to today.
+    EXPECT_TRUE(win32ui::WindowText(Label()) == L"预产期为： 2027-6-7       现在是第16周");
+    POINT today_line{};
+    EXPECT_TRUE(FindHit(calendar, MCHT_TODAYLINK, today_line)) << "the today line is not inside the calendar";
+    EXPECT_GT(today_line.y, at.y);
+}
+
+TEST_F(Win32WindowAsWindowsTellsIt, LaysOutAtItsMonitorsDpiNotTheSystems) {
+    ExpectControlsAsDesigned(static_cast<int>(MonitorDpi()));
+}
+
+} // namespace
+} // namespace win32_test

@@ -3,14 +3,13 @@
 LINUX_BUILD := build/linux
 PROGRAM := $(LINUX_BUILD)/app/duedate-calculator
 SCREENSHOT := $(LINUX_BUILD)/screenshot.png
-XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
 
 WINDOWS_BUILD := build/windows
 
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test reproducible windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
+.PHONY: run test test-linux test-windows test-linux-sanitize reproducible windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
 	screenshot clean
 
 run: linux
@@ -25,13 +24,18 @@ endif
 # Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # then the packages, built again from a copy of the tree elsewhere, must be
 # byte for byte the same. The Debian packages go in first, in one apt-get
-# run, so that `make -j test` starts no two at once.
+# run, so that `make -j test` starts no two at once. The three builds' tests
+# run side by side, each test that shows a window on a display of its own.
 test: deps-build
 	$(MAKE) linux windows linux-sanitize
-	$(XVFB_RUN) ctest --preset linux
-	$(XVFB_RUN) ctest --preset windows
-	$(XVFB_RUN) ctest --preset linux-sanitize
+	@echo "Testing the three builds side by side; each one's report follows when its last test ends."
+	$(MAKE) --no-print-directory --output-sync=target -j3 test-linux test-windows test-linux-sanitize
 	$(MAKE) reproducible
+
+# One build's tests, as many at once as there are processors; for a single
+# test, see the README.
+test-linux test-windows test-linux-sanitize: test-%:
+	ctest --preset $* --parallel $(shell nproc)
 
 # Builds the packages, then again from a copy of the tree in another
 # directory, and compares the two byte for byte.
@@ -88,7 +92,7 @@ linux-sanitize: deps-linux
 # The README's pictures of the window, from the real programs.
 screenshot: linux windows
 	packaging/screenshot.sh $(PROGRAM) docs/screenshot-linux.png --pick
-	$(XVFB_RUN) ctest --preset windows -R wine_screenshot
+	ctest --preset windows -R wine_screenshot
 	cp $(WINDOWS_BUILD)/screenshot-windows.png docs/screenshot-windows.png
 
 clean:

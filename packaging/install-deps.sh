@@ -9,7 +9,7 @@ linux_packages=(
     xvfb xauth xdotool imagemagick fonts-arphic-uming locales
     desktop-file-utils appstream dpkg-dev clang-format clang-tidy shellcheck flake8
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0 orca speech-dispatcher procps
-    qt6-translations-l10n qt6-l10n-tools man-db adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian git faketime
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev man-db adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian git faketime
 )
 windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 googletest

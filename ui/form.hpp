@@ -4,6 +4,8 @@
 // Coordinates are pixels at 96 dpi in the window's client area; texts are
 // UTF-8.
 
+#include "ui/program_name.hpp"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -59,7 +61,7 @@ struct WindowSpec {
 
 inline constexpr WindowSpec kMainWindow{
     .name = "窗口1",
-    .title = "预产期计算器 ",
+    .title = kWindowTitle,
     .left = 50,
     .top = 50,
     .client_width = 299,

@@ -1,17 +1,12 @@
 #include "ui/win32/creation_failure.hpp"
 
-#include "ui/form.hpp"
+#include "ui/program_name.hpp"
 #include "ui/win32/conversions.hpp"
 
 namespace win32ui {
 
 std::wstring ProgramName() {
-    // The designed title ends in a space, which is no part of the name.
-    std::wstring name = Widen(form::kMainWindow.title);
-    while (!name.empty() && name.back() == L' ') {
-        name.pop_back();
-    }
-    return name;
+    return Widen(form::kProgramName);
 }
 
 std::wstring FailureMessage(const CreationFailure& failure) {

@@ -13,7 +13,8 @@ struct CreationFailure {
     DWORD error = 0;
 };
 
-// The program's name, as its window's title shows it.
+// The program's name, as its window's title shows it, for the failure's
+// message box.
 std::wstring ProgramName();
 
 // The message a user is shown for a failure, in the window's language.

@@ -11,10 +11,10 @@ independently for that day and today.
 What Orca says is read from its debug log once it has exited, and each line
 is laid to the step during which it was spoken, by its time stamp.
 
-Run inside its own session bus:
-    dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
-It starts its own X display and window manager, and speech-dispatcher's
-dummy output, so nothing needs a screen or a sound card. The walk's seed is
+Run on an X display of its own, inside its own session bus:
+    on_own_display.sh dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
+It starts a window manager on that display, and speech-dispatcher's dummy
+output, so nothing needs a screen or a sound card. The walk's seed is
 printed; ORCA_WALK_SEED=N replays a walk, ORCA_WALK_STEPS=N sets its length.
 """
 import calendar
@@ -61,13 +61,7 @@ def private_home():
     return home, env
 
 
-def start_display():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as display:
-        os.environ["DISPLAY"] = ":" + display.readline().strip()
+def start_window_manager():
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def managed():
@@ -75,7 +69,7 @@ def start_display():
         return "window id" in root.stdout
 
     pump(10, managed)
-    return [manager, xvfb]
+    return manager
 
 
 def spoken(log_path):
@@ -354,7 +348,7 @@ def main():
     print(f"the walk's seed: ORCA_WALK_SEED={seed}")
     home, env = private_home()
     os.environ.update(env)
-    servers = start_display()
+    manager = start_window_manager()
     chinese = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8", LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale")
     log_path = f"{home}/orca.log"
     steps = []
@@ -369,8 +363,7 @@ def main():
             os.close(terminal)
             drainer.join(10)
             stop(program)
-            for server in servers:
-                server.kill()
+            manager.kill()
     if judge(steps, spoken(log_path)):
         print(f"replay with ORCA_WALK_SEED={seed} ORCA_WALK_STEPS={count}")
 

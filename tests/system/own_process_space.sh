@@ -4,7 +4,9 @@
 # it can see, so this lets the Orca tests of several builds run side by side,
 # and none of them ever meets a screen reader the user runs. Where the system
 # allows no such namespace, the command waits instead until no other command
-# run this way is running.
+# run this way is running. Start any X server outside: one inside could not
+# tell the lock files of servers outside from stale ones, and would take
+# their displays.
 # Usage: own_process_space.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 namespace=(unshare --pid --fork --mount-proc)

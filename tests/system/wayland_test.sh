@@ -68,6 +68,7 @@ fi
 swaymsg "[app_id=\"$app_id\"] kill" >/dev/null
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then
+    cat "$runtime/app.log"
     fail "still running 10 s after the compositor closed it"
 else
     wait "$app"

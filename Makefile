@@ -32,10 +32,11 @@ test: deps-build
 	$(MAKE) --no-print-directory --output-sync=target -j3 test-linux test-windows test-linux-sanitize
 	$(MAKE) reproducible
 
-# One build's tests, as many at once as there are processors; for a single
-# test, see the README.
+# One build's tests, four at a time: with the other two builds', twelve at
+# once, which leaves the machine room for the Orca test's pace (it waits on
+# speech). For a single test, see the README.
 test-linux test-windows test-linux-sanitize: test-%:
-	ctest --preset $* --parallel $(shell nproc)
+	ctest --preset $* --parallel 4
 
 # Builds the packages, then again from a copy of the tree in another
 # directory, and compares the two byte for byte.

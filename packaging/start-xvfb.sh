@@ -9,7 +9,8 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$display_file" 2>/dev/null &
     # shellcheck disable=SC2034 # for the caller, which stops the server
     xvfb=$!
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+    # Up to 30 s, for a machine busy with other tests.
+    for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
     rm -f "$display_file"

@@ -3,7 +3,6 @@
 
 #include "tests/win32/system_answers.hpp"
 #include "tests/win32/window_fixture.hpp"
-#include "ui/win32/conversions.hpp"
 
 #include <oleacc.h>
 
@@ -85,7 +84,7 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     POINT at{};
     ASSERT_TRUE(FindDay(Calendar(), shown.wMonth, 15, at));
     Click(Calendar(), at);
-    const std::wstring line = win32ui::WindowText(Label());
+    const std::wstring line = Text(Label());
     EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
     EXPECT_TRUE(AccessibleName(Label()) == line);
     const std::vector<std::pair<DWORD, HWND>> once{{kLiveRegionChanged, Label()}};

@@ -3,7 +3,6 @@
 
 #include "tests/win32/system_answers.hpp"
 #include "tests/win32/window_fixture.hpp"
-#include "ui/win32/conversions.hpp"
 
 namespace win32_test {
 namespace {
@@ -15,7 +14,7 @@ TEST_F(Win32Window, RunsAtTheExpectedDpi) {
 }
 
 TEST_F(Win32Window, WindowAsDesigned) {
-    EXPECT_EQ(win32ui::WindowText(window_), L"预产期计算器 ");
+    EXPECT_EQ(Text(window_), L"预产期计算器 ");
     RECT client{};
     GetClientRect(window_, &client);
     EXPECT_EQ(client.right - client.left, Scaled(299));
@@ -117,7 +116,7 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
     EXPECT_EQ(picked.wMonth, 8);
     EXPECT_EQ(picked.wDay, 31);
     // 31 August + 7 days is 7 September, + 9 months 7 June; 112 days to today.
-    EXPECT_TRUE(win32ui::WindowText(Label()) == L"预产期为： 2027-6-7       现在是第16周");
+    EXPECT_TRUE(Text(Label()) == L"预产期为： 2027-6-7       现在是第16周");
     POINT today_line{};
     EXPECT_TRUE(FindHit(calendar, MCHT_TODAYLINK, today_line)) << "the today line is not inside the calendar";
     EXPECT_GT(today_line.y, at.y);

@@ -2,7 +2,6 @@
 // the version Explorer shows, the manifest) and the message a failed start
 // shows. None depends on the DPI or the face, so these run once.
 
-#include "ui/win32/conversions.hpp"
 #include "ui/win32/creation_failure.hpp"
 
 #include <windows.h>
@@ -56,8 +55,8 @@ TEST(Win32Resources, IconHoldsEveryFrameWindowsShows) {
 
 // The program's .exe, as Explorer reads it.
 std::wstring ProgramPath() {
-    const char* path = std::getenv("PROGRAM");
-    return path != nullptr ? win32ui::Widen(path) : L"";
+    wchar_t path[MAX_PATH]{};
+    return GetEnvironmentVariableW(L"PROGRAM", path, MAX_PATH) < MAX_PATH ? path : L"";
 }
 
 // The program's version resource, as Explorer's properties and Task Manager

@@ -1,6 +1,5 @@
 #include "tests/win32/window_fixture.hpp"
 
-#include "ui/win32/conversions.hpp"
 #include "ui/win32/main_window.hpp"
 
 #include <cmath>
@@ -87,6 +86,12 @@ std::wstring ClassName(HWND hwnd) {
     wchar_t name[64]{};
     GetClassNameW(hwnd, name, 64);
     return name;
+}
+
+std::wstring Text(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 RECT RectInParent(HWND hwnd) {
@@ -264,7 +269,7 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
             EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
         }
-        EXPECT_TRUE(win32ui::WindowText(control) == c.text);
+        EXPECT_TRUE(Text(control) == c.text);
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             ASSERT_NE(font, nullptr);

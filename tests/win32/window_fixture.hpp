@@ -27,6 +27,8 @@ int Scaled(int value, int dpi = ExpectedDpi());
 // Handles the messages waiting, as the program's loop would.
 void Pump();
 std::wstring ClassName(HWND hwnd);
+// A window's text, as a screen reader's WM_GETTEXT reads it.
+std::wstring Text(HWND hwnd);
 RECT RectInParent(HWND hwnd);
 SYSTEMTIME Date(WORD year, WORD month, WORD day);
 

@@ -11,8 +11,9 @@ independently for that day and today.
 What Orca says is read from its debug log once it has exited, and each line
 is laid to the step during which it was spoken, by its time stamp.
 
-Run on an X display of its own, inside its own session bus:
-    on_own_display.sh dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
+Run on an X display of its own, in a process space and a session bus of its
+own (where Orca sees no other Orca):
+    on_own_display.sh own_process_space.sh dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
 It starts a window manager on that display, and speech-dispatcher's dummy
 output, so nothing needs a screen or a sound card. The walk's seed is
 printed; ORCA_WALK_SEED=N replays a walk, ORCA_WALK_STEPS=N sets its length.

@@ -73,14 +73,46 @@ def start_window_manager():
     return manager
 
 
-def spoken(log_path):
-    """What Orca said, as (time, words) in order, without the full stop it
-    ends each with."""
-    pattern = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+ ?)?{", re.M)
+SPEECH_OUTPUT = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+ ?)?{", re.M)
+
+
+def speech_in(text):
+    """What Orca's log says it said, as (time, words) in order, without the
+    full stop it ends each with."""
     today = datetime.date.today()
+    return [(datetime.datetime.combine(today, datetime.time(int(m[1]), int(m[2]))) +
+             datetime.timedelta(seconds=float(m[3])), m[4].rstrip(". ")) for m in SPEECH_OUTPUT.finditer(text)]
+
+
+def spoken(log_path):
     with open(log_path, encoding="utf-8", errors="replace") as log:
-        return [(datetime.datetime.combine(today, datetime.time(int(m[1]), int(m[2]))) +
-                 datetime.timedelta(seconds=float(m[3])), m[4].rstrip(". ")) for m in pattern.finditer(log.read())]
+        return speech_in(log.read())
+
+
+class Listener:
+    """What Orca says, read from its log as it grows."""
+
+    def __init__(self, log_path):
+        self.log_path, self.read_to, self.said = log_path, 0, []
+
+    def since(self, began):
+        with open(self.log_path, "rb") as log:
+            log.seek(self.read_to)
+            chunk = log.read()
+        whole_lines = chunk[:chunk.rfind(b"\n") + 1]
+        self.read_to += len(whole_lines)
+        self.said += speech_in(whole_lines.decode("utf-8", errors="replace"))
+        return " | ".join(w for t, w in self.said if t >= began)
+
+
+def in_order(said, words):
+    position = 0
+    for word in words:
+        position = said.find(word, position)
+        if position < 0:
+            return False
+        position += len(word)
+    return True
 
 
 def key(*names):
@@ -91,8 +123,8 @@ class Session:
     """The program under Orca, the steps taken and what each must have made
     Orca say."""
 
-    def __init__(self, window, label, today):
-        self.window, self.label, self.today = window, label, today
+    def __init__(self, window, label, today, listener):
+        self.window, self.label, self.today, self.listener = window, label, today, listener
         self.picked = today
         # The label reads the hint until the first pick.
         self.line = HINT
@@ -110,8 +142,15 @@ class Session:
             self.picked, self.line = picked, expected_line(picked, self.today)
             check(pump(10, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
         meaning = {"date": spoken_date(self.picked), "line": self.line}
-        self.steps.append((began, what, [meaning.get(w, w) for w in words], "date" in words))
-        time.sleep(1.2)
+        expected = [meaning.get(w, w) for w in words]
+        self.steps.append((began, what, expected, "date" in words))
+        if expected:
+            # A busy machine may slow Orca down: the words may take a few
+            # seconds; then a moment more, for anything said after them.
+            pump(6, lambda: in_order(self.listener.since(began), expected))
+            time.sleep(0.8)
+        else:
+            time.sleep(1.2)
 
     def pick(self, what, action, picked):
         self.step(what, action, ["date", "line"], picked)
@@ -268,13 +307,13 @@ def start_orca(chinese, log_path, output):
     return orca, drainer, terminal
 
 
-def run_session(program, seed, count):
+def run_session(program, seed, count, listener):
     check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
     window = application("duedate-calculator").getChildAtIndex(0)
     check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
     program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
-    s = Session(window, find(window, "label", HINT), datetime.date.today())
+    s = Session(window, find(window, "label", HINT), datetime.date.today(), listener)
     s.steps.append((datetime.datetime.now() - datetime.timedelta(seconds=30), "start",
                     [QUESTION, spoken_date(s.today), HINT], True))
     time.sleep(1.5)
@@ -316,13 +355,7 @@ def judge(steps, said):
     for index, (began, what, words, speaks_date) in enumerate(steps):
         ended = steps[index + 1][0] if index + 1 < len(steps) else datetime.datetime.max
         during = " | ".join(w for t, w in said if began <= t < ended)
-        position, found = 0, True
-        for word in words:
-            position = during.find(word, position)
-            if position < 0:
-                found = False
-                break
-            position += len(word)
+        found = in_order(during, words)
         if found and speaks_date:
             expected = next(w for w in words if SPOKEN_DATE.fullmatch(w))
             dates = SPOKEN_DATE.findall(during)
@@ -358,7 +391,7 @@ def main():
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
                                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         try:
-            steps = run_session(program, seed, count)
+            steps = run_session(program, seed, count, Listener(log_path))
         finally:
             stop(orca)
             os.close(terminal)

@@ -2,7 +2,7 @@
 # Sourced: start_xvfb WIDTHxHEIGHT [XVFB_OPTIONS...] starts a virtual X
 # display of that size on a free display number, waits until it is up,
 # exports DISPLAY and leaves the server's process id in $xvfb. The caller
-# stops it (kill "$xvfb").
+# stops it (kill "$xvfb"). Fails, saying so, where no server came up.
 start_xvfb() {
     local display_file
     display_file=$(mktemp)
@@ -14,4 +14,8 @@ start_xvfb() {
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
     rm -f "$display_file"
+    if [ "$DISPLAY" = ":" ]; then
+        echo "Xvfb did not start within 30 s" >&2
+        return 1
+    fi
 }

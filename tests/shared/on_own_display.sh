@@ -10,5 +10,4 @@ source "$(dirname "$0")/../../packaging/start-xvfb.sh"
 xvfb=
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 start_xvfb 1280x1024 -noreset
-[ "$DISPLAY" != ":" ] || { echo "on_own_display.sh: Xvfb did not start" >&2; exit 1; }
 "$@"

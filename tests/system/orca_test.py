@@ -8,8 +8,9 @@ year typed on the days, Tab round trips, leaving the window and coming back). Af
 date Orca spoke must be the selected day's, followed by the line worked out
 independently for that day and today.
 
-What Orca says is read from its debug log once it has exited, and each line
-is laid to the step during which it was spoken, by its time stamp.
+What Orca says is read from its debug log as it grows, and judged once Orca
+has exited: each line is laid to the step during which it was spoken, by its
+time stamp.
 
 Run on an X display of its own, in a process space and a session bus of its
 own (where Orca sees no other Orca):
@@ -84,25 +85,24 @@ def speech_in(text):
              datetime.timedelta(seconds=float(m[3])), m[4].rstrip(". ")) for m in SPEECH_OUTPUT.finditer(text)]
 
 
-def spoken(log_path):
-    with open(log_path, encoding="utf-8", errors="replace") as log:
-        return speech_in(log.read())
-
-
 class Listener:
     """What Orca says, read from its log as it grows."""
 
     def __init__(self, log_path):
         self.log_path, self.read_to, self.said = log_path, 0, []
 
-    def since(self, began):
+    def heard(self):
+        """All that Orca has said so far, as (time, words)."""
         with open(self.log_path, "rb") as log:
             log.seek(self.read_to)
             chunk = log.read()
         whole_lines = chunk[:chunk.rfind(b"\n") + 1]
         self.read_to += len(whole_lines)
         self.said += speech_in(whole_lines.decode("utf-8", errors="replace"))
-        return " | ".join(w for t, w in self.said if t >= began)
+        return self.said
+
+    def since(self, began):
+        return " | ".join(w for t, w in self.heard() if t >= began)
 
 
 def in_order(said, words):
@@ -385,20 +385,21 @@ def main():
     manager = start_window_manager()
     chinese = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8", LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale")
     log_path = f"{home}/orca.log"
+    listener = Listener(log_path)
     steps = []
     with open(f"{home}/orca.out", "w+", encoding="utf-8") as output:
         orca, drainer, terminal = start_orca(chinese, log_path, output)
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
                                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         try:
-            steps = run_session(program, seed, count, Listener(log_path))
+            steps = run_session(program, seed, count, listener)
         finally:
             stop(orca)
             os.close(terminal)
             drainer.join(10)
             stop(program)
             manager.kill()
-    if judge(steps, spoken(log_path)):
+    if judge(steps, listener.heard()):
         print(f"replay with ORCA_WALK_SEED={seed} ORCA_WALK_STEPS={count}")
 
 

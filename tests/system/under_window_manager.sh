@@ -8,7 +8,7 @@ command -v openbox >/dev/null || { echo "FAIL: openbox is not installed"; echo "
 source "$(dirname "$0")/../../packaging/start-xvfb.sh"
 manager=
 trap 'kill "$manager" "$xvfb" 2>/dev/null' EXIT
-start_xvfb 1280x1024
+start_xvfb 1280x1024 || exit 1
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 # The window manager is up once it names itself on the root window.

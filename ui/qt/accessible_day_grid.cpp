@@ -257,7 +257,7 @@ QString DayName(const QCalendarWidget& calendar, QDate day) {
     return calendar.locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
 }
 
-void MakeDayGridAccessible(QTableView* grid) {
+void MakeDayGridAccessible(QCalendarWidget* calendar, QTableView* grid) {
     static const bool factory_installed = (QAccessible::installFactory(DayGridFactory), true);
     Q_UNUSED(factory_installed);
     // An interface Qt made before the grid and its calendar were marked is
@@ -271,12 +271,7 @@ void MakeDayGridAccessible(QTableView* grid) {
         }
     };
     mark(grid);
-    for (QObject* ancestor = grid->parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
-        if (auto* calendar = qobject_cast<QCalendarWidget*>(ancestor)) {
-            mark(calendar);
-            break;
-        }
-    }
+    mark(calendar);
 }
 
 void AnnouncePick(QTableView* grid, const QString& line) {

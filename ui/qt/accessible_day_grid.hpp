@@ -14,9 +14,9 @@ QString DayName(const QCalendarWidget& calendar, QDate day);
 // is named by its date and weekday (2026年12月22日 星期二), and the weekday
 // row Qt draws is a row of column headers named 星期一 … 星期日; the
 // calendar is a group, which a screen reader names (by the calendar's
-// accessible name) when the focus comes to a day. `grid` is a
-// QCalendarWidget's own day view.
-void MakeDayGridAccessible(QTableView* grid);
+// accessible name) when the focus comes to a day. `grid` is the calendar's
+// own day view.
+void MakeDayGridAccessible(QCalendarWidget* calendar, QTableView* grid);
 
 // After a pick: the focused day is described by `line`, and a screen reader
 // speaks its date and then the line.

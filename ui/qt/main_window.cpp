@@ -83,15 +83,6 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     // Qt's own range would reach back to 4714 BC.
     calendar->setDateRange(ToQDate(form::kFirstDate), ToQDate(form::kLastDate));
     calendar->setSelectedDate(QDate::currentDate());
-    if (QTableView* const grid = DayGrid(calendar)) {
-        // The day grid holds the keyboard focus, so it carries the
-        // calendar's name too.
-        grid->setAccessibleName(ToQString(design.accessible_name));
-        // Tab leaves the calendar for the result line.
-        grid->setTabKeyNavigation(false);
-        MakeDayGridAccessible(grid);
-        FitDayGrid(calendar, grid, design.font->pixel_height);
-    }
     return calendar;
 }
 
@@ -131,6 +122,13 @@ MainWindow::MainWindow()
     connect(calendar_, &QCalendarWidget::activated, this, [this] { ShowLineIf(picks_.Picked()); });
     connect(calendar_, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
     if (day_grid_ != nullptr) {
+        // The day grid holds the keyboard focus, so it carries the
+        // calendar's name too.
+        day_grid_->setAccessibleName(ToQString(form::kCalendar.accessible_name));
+        // Tab leaves the calendar for the result line.
+        day_grid_->setTabKeyNavigation(false);
+        MakeDayGridAccessible(calendar_, day_grid_);
+        FitDayGrid(calendar_, day_grid_, form::kCalendar.font->pixel_height);
         day_grid_->installEventFilter(this);
         day_grid_->viewport()->installEventFilter(this);
         focus_announcement_.setSingleShot(true);

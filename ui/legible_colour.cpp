@@ -6,8 +6,6 @@
 namespace form {
 namespace {
 
-constexpr double kMinimumContrast = 4.5;
-
 double Linear(std::uint8_t channel) {
     const double value = channel / 255.0;
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -42,19 +40,15 @@ double ContrastRatio(Rgb first, Rgb second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb ReadableOn(Rgb colour, Rgb background) {
+Rgb ReadableOn(Rgb colour, Rgb background, double minimum) {
     const Rgb target = IsLight(background) ? kBlack : kWhite;
     for (int step = 0; step < 255; ++step) {
         const Rgb shade = Mix(colour, target, step);
-        if (ContrastRatio(shade, background) >= kMinimumContrast) {
+        if (ContrastRatio(shade, background) >= minimum) {
             return shade;
         }
     }
     return target;
-}
-
-Rgb LegibleOn(Rgb design, Rgb background) {
-    return IsLight(background) ? design : ReadableOn(design, background);
 }
 
 } // namespace form

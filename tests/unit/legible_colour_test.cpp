@@ -18,18 +18,6 @@ TEST(ContrastRatio, MatchesPublishedValues) {
     EXPECT_DOUBLE_EQ(form::ContrastRatio(kRed, kGreen), form::ContrastRatio(kGreen, kRed));
 }
 
-TEST(LegibleOn, LightBackgroundsKeepTheDesign) {
-    // White, Fusion's and Windows' light greys, and a mid grey still nearer white.
-    for (const Rgb background : {Rgb{255, 255, 255}, Rgb{239, 239, 239}, Rgb{240, 240, 240}, Rgb{130, 130, 130}}) {
-        for (const Rgb design : {kGreen, kRed}) {
-            const Rgb shown = form::LegibleOn(design, background);
-            EXPECT_EQ(shown.red, design.red);
-            EXPECT_EQ(shown.green, design.green);
-            EXPECT_EQ(shown.blue, design.blue);
-        }
-    }
-}
-
 // Judged by the tests' own WCAG formula, not by the rule under test.
 double Contrast(Rgb a, Rgb b) {
     return testing_shared::Contrast({a.red, a.green, a.blue}, {b.red, b.green, b.blue});
@@ -43,39 +31,52 @@ int Hue(Rgb colour) {
     return colour.green > colour.red ? 120 : 0;
 }
 
-TEST(LegibleOn, DarkBackgroundsGetTheLeastTintThatReaches4_5) {
-    // Black, Adwaita-Dark's and a typical dark theme's window colours, and a
-    // dark grey just on the dark side of the middle.
-    for (const Rgb background : {Rgb{0, 0, 0}, Rgb{53, 53, 53}, Rgb{45, 45, 45}, Rgb{30, 30, 30}, Rgb{100, 100, 100}}) {
+// One channel's step back towards the design's value.
+std::uint8_t Back(std::uint8_t shown, std::uint8_t design) {
+    return static_cast<std::uint8_t>(shown == design ? shown : shown < design ? shown + 1 : shown - 1);
+}
+
+// Light and dark: white, Fusion's and Windows' light greys, a mid grey on
+// either side of the middle, Adwaita-Dark's and other dark themes' window and
+// base colours, black. Text at 4.5:1, marks at 3:1.
+TEST(ReadableOn, TheDesignWhereItReachesTheMinimumElseTheLeastShadeOfItsHueThatDoes) {
+    const Rgb backgrounds[] = {{255, 255, 255}, {239, 239, 239}, {240, 240, 240}, {130, 130, 130}, {100, 100, 100},
+                               {53, 53, 53},    {48, 48, 48},    {45, 45, 45},    {30, 30, 30},    {0, 0, 0}};
+    for (const Rgb background : backgrounds) {
         for (const Rgb design : {kGreen, kRed}) {
-            const Rgb shown = form::LegibleOn(design, background);
-            SCOPED_TRACE(testing::Message() << "background " << int{background.red} << ", design " << int{design.red}
-                                            << "," << int{design.green});
-            EXPECT_GE(Contrast(shown, background), 4.5);
-            EXPECT_EQ(Hue(shown), Hue(design));
-            // Nothing lighter than needed: one shade back falls short.
-            const Rgb darker{static_cast<std::uint8_t>(shown.red - (shown.red > design.red ? 1 : 0)),
-                             static_cast<std::uint8_t>(shown.green - (shown.green > design.green ? 1 : 0)),
-                             static_cast<std::uint8_t>(shown.blue - (shown.blue > design.blue ? 1 : 0))};
-            if (Contrast(design, background) < 4.5) {
-                EXPECT_LT(Contrast(darker, background), 4.5);
+            for (const double minimum : {4.5, 3.0}) {
+                const Rgb shown = form::ReadableOn(design, background, minimum);
+                SCOPED_TRACE(testing::Message() << "background " << int{background.red} << ", design "
+                                                << int{design.red} << "," << int{design.green} << ", " << minimum);
+                EXPECT_GE(Contrast(shown, background), minimum);
+                EXPECT_EQ(Hue(shown), Hue(design));
+                if (Contrast(design, background) >= minimum) {
+                    EXPECT_EQ(shown.red, design.red);
+                    EXPECT_EQ(shown.green, design.green);
+                    EXPECT_EQ(shown.blue, design.blue);
+                } else {
+                    // Nothing further from the design than needed: a step
+                    // back falls short.
+                    const Rgb back{Back(shown.red, design.red), Back(shown.green, design.green),
+                                   Back(shown.blue, design.blue)};
+                    EXPECT_LT(Contrast(back, background), minimum);
+                }
             }
         }
     }
 }
 
-// Qt's weekend red is 4:1 on white; on light backgrounds it is darkened just
-// enough, on dark ones lightened as the designed colours are.
+// Qt's weekend red is 4:1 on white and the design's green 4.47:1 on Fusion's
+// grey; on light backgrounds they are darkened just enough, on dark ones
+// lightened.
 TEST(ReadableOn, ShadesTowardsWhicheverSideTheBackgroundIsNot) {
     const struct {
         Rgb colour;
         Rgb background;
         Rgb shown;
     } cases[] = {
-        {kRed, {255, 255, 255}, {238, 0, 0}},
-        {kGreen, {255, 255, 255}, kGreen},
-        {kRed, {0, 0, 0}, kRed},
-        {kRed, {45, 45, 45}, {255, 90, 90}},
+        {kRed, {255, 255, 255}, {238, 0, 0}}, {kGreen, {255, 255, 255}, kGreen},      {kRed, {0, 0, 0}, kRed},
+        {kRed, {45, 45, 45}, {255, 90, 90}},  {kGreen, {239, 239, 239}, {0, 127, 0}},
     };
     for (const auto& c : cases) {
         const Rgb shown = form::ReadableOn(c.colour, c.background);

@@ -1,5 +1,7 @@
 #include "ui/qt/accessible_day_grid.hpp"
 
+#include "ui/qt/day_cells.hpp"
+
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,22 +19,6 @@ namespace qtui {
 namespace {
 
 constexpr char kDayGridProperty[] = "duedate_day_grid";
-
-// The grid's model has the weekday names in its first row and a week in each
-// row after it; it tells only each day's number. Which month a number
-// belongs to follows from where it stands: the first week shown can only
-// reach back into the month before, the last two only on into the next.
-QDate DateAt(const QCalendarWidget& calendar, const QAbstractItemModel& model, int row, int column) {
-    const int day = model.index(row, column).data().toInt();
-    QDate month(calendar.yearShown(), calendar.monthShown(), 1);
-    constexpr int kMidMonth = 15;
-    if (row == 1 && day >= kMidMonth) {
-        month = month.addMonths(-1);
-    } else if (row >= model.rowCount() - 2 && day < kMidMonth) {
-        month = month.addMonths(1);
-    }
-    return {month.year(), month.month(), day};
-}
 
 class AccessibleDayGrid;
 
@@ -140,7 +126,9 @@ public:
         const bool qt_presents_it = !focus_came && slot != announced_slot_;
         announced_slot_ = slot;
         announcement_ = text;
-        if (qt_presents_it || !QAccessible::isActive()) {
+        // Where the focus is elsewhere (on a month arrow), the day is not
+        // presented as focused: the focused control tells the pick.
+        if (qt_presents_it || !grid_->hasFocus() || !QAccessible::isActive()) {
             return;
         }
         auto& id = cells_[static_cast<std::size_t>(slot)];
@@ -188,11 +176,11 @@ QString AccessibleDayCell::text(QAccessible::Text type) const {
     const QCalendarWidget& calendar = grid_->Calendar();
     if (row_ == 0) {
         // The header shows one character; its name is the weekday's whole.
-        const QDate first_week_day = DateAt(calendar, grid_->Model(), 1, column_);
+        const QDate first_week_day = DateOfCell(calendar, grid_->Model(), 1, column_);
         return type == QAccessible::Name ? calendar.locale().dayName(first_week_day.dayOfWeek(), QLocale::LongFormat)
                                          : QString();
     }
-    const QDate date = DateAt(calendar, grid_->Model(), row_, column_);
+    const QDate date = DateOfCell(calendar, grid_->Model(), row_, column_);
     switch (type) {
     case QAccessible::Name:
         return DayName(calendar, date);
@@ -254,7 +242,8 @@ AccessibleDayGrid* AccessibleOf(QTableView* grid) {
 } // namespace
 
 QString DayName(const QCalendarWidget& calendar, QDate day) {
-    return calendar.locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
+    const QString name = calendar.locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
+    return day == QDate::currentDate() ? name + QStringLiteral(" 今天") : name;
 }
 
 void MakeDayGridAccessible(QCalendarWidget* calendar, QTableView* grid) {

@@ -7,7 +7,8 @@ class QTableView;
 
 namespace qtui {
 
-// How a screen reader hears a day: 2026年12月22日 星期二.
+// How a screen reader hears a day: 2026年12月22日 星期二, and today as
+// today: 2026年12月21日 星期一 今天.
 QString DayName(const QCalendarWidget& calendar, QDate day);
 
 // Screen readers meet the calendar's day grid as whole dates: each day cell

@@ -3,7 +3,6 @@
 #include "ui/legible_colour.hpp"
 
 #include <QCalendarWidget>
-#include <QPalette>
 #include <QTextCharFormat>
 #include <QWidget>
 
@@ -11,6 +10,10 @@
 
 namespace qtui {
 namespace {
+
+// A window is drawn active while it has the focus, inactive while another
+// has it; it is never disabled.
+constexpr QPalette::ColorGroup kDrawnGroups[] = {QPalette::Active, QPalette::Inactive};
 
 form::Rgb ToRgb(QColor colour) {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
@@ -23,22 +26,33 @@ QColor ToQColor(form::Rgb colour) {
 
 } // namespace
 
-void ApplyTextColour(QWidget* widget, form::Rgb design, QColor background) {
-    const QColor colour = ToQColor(form::LegibleOn(design, ToRgb(background)));
+void ApplyTextColour(QWidget* widget, form::Rgb design, const QPalette& window_palette) {
     QPalette palette = widget->palette();
-    // Styles draw captions with either role; set both.
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (const QPalette::ColorGroup group : kDrawnGroups) {
+        const QColor colour = ToQColor(form::ReadableOn(design, ToRgb(window_palette.color(group, QPalette::Window))));
+        // Styles draw captions with either role; set both.
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+    }
     widget->setPalette(palette);
 }
 
-void ShadeWeekends(QCalendarWidget* calendar, QColor qt_red, QColor background) {
-    const QColor shade = ToQColor(form::ReadableOn(ToRgb(qt_red), ToRgb(background)));
+void ShadeWeekends(QCalendarWidget* calendar, QColor qt_red, const QPalette& days_palette) {
+    // A text format holds one colour for every group: shaded against each
+    // background in turn, it reaches 4.5:1 on all of them.
+    form::Rgb shade = ToRgb(qt_red);
+    for (const QPalette::ColorGroup group : kDrawnGroups) {
+        shade = form::ReadableOn(shade, ToRgb(days_palette.color(group, QPalette::Base)));
+    }
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat format = calendar->weekdayTextFormat(day);
-        format.setForeground(shade);
+        format.setForeground(ToQColor(shade));
         calendar->setWeekdayTextFormat(day, format);
     }
+}
+
+QColor TodayMarkColour(QColor qt_red, QColor background) {
+    return ToQColor(form::ReadableOn(ToRgb(qt_red), ToRgb(background), form::kMarkContrast));
 }
 
 } // namespace qtui

@@ -10,6 +10,8 @@
 #include "ui/qt/qt_translations.hpp"
 #include "ui/qt/result_line.hpp"
 #include "ui/qt/text.hpp"
+#include "ui/qt/today_mark.hpp"
+#include "ui/qt/week_start.hpp"
 #include "ui/qt/year_month_day.hpp"
 
 #include <QAccessible>
@@ -80,6 +82,8 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     calendar->setLocale(WindowLocale());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // The week as the user's desktop starts it, not as Qt's Chinese does.
+    calendar->setFirstDayOfWeek(SystemWeekStart());
     // Qt's own range would reach back to 4714 BC.
     calendar->setDateRange(ToQDate(form::kFirstDate), ToQDate(form::kLastDate));
     calendar->setSelectedDate(QDate::currentDate());
@@ -129,6 +133,7 @@ MainWindow::MainWindow()
         day_grid_->setTabKeyNavigation(false);
         MakeDayGridAccessible(calendar_, day_grid_);
         FitDayGrid(calendar_, day_grid_, form::kCalendar.font->pixel_height);
+        new TodayMark(calendar_, day_grid_, qt_weekend_colour_);
         day_grid_->installEventFilter(this);
         day_grid_->viewport()->installEventFilter(this);
         focus_announcement_.setSingleShot(true);
@@ -195,19 +200,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::ApplyTextColours() {
-    const QColor background = palette().color(QPalette::Window);
     const std::pair<const form::ControlSpec&, QWidget*> controls[] = {{form::kLink, link_},
                                                                       {form::kResultLabel, result_label_},
                                                                       {form::kCalendar, calendar_},
                                                                       {form::kQuestionFrame, question_frame_}};
     for (const auto& [design, widget] : controls) {
         if (design.text_colour) {
-            ApplyTextColour(widget, *design.text_colour, background);
+            ApplyTextColour(widget, *design.text_colour, palette());
         }
     }
     // The calendar's palette is the window's, and not yet updated when the
     // window hears of a change.
-    ShadeWeekends(calendar_, qt_weekend_colour_, palette().color(QPalette::Base));
+    ShadeWeekends(calendar_, qt_weekend_colour_, palette());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

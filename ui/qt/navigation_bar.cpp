@@ -1,5 +1,6 @@
 #include "ui/qt/navigation_bar.hpp"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,15 +14,44 @@
 namespace qtui {
 namespace {
 
-// The controls in Tab order with their names; the year field stands in for
-// the year button while it is open.
+// The controls in Tab order, which is the order they are drawn in, with
+// their names; the year field stands in for the year button while it is open.
 const std::pair<const char*, const char*> kControls[] = {
     {"qt_calendar_prevmonth", "上个月"},
-    {"qt_calendar_monthbutton", "月份"},
     {"qt_calendar_yearbutton", "年份"},
+    {"qt_calendar_monthbutton", "月份"},
     {"qt_calendar_nextmonth", "下个月"},
 };
+constexpr char kYearButton[] = "qt_calendar_yearbutton";
+constexpr char kMonthButton[] = "qt_calendar_monthbutton";
 constexpr char kYearField[] = "qt_calendar_yearedit";
+
+// Chinese dates put the year first, and mark it: 2026年 十二月. Qt lays the
+// month out first and shows the year as the year field's text, so the field
+// carries the mark and the two buttons change places; the field opens where
+// the year button is.
+void PutYearFirst(QCalendarWidget* calendar, QSpinBox* field) {
+    auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton));
+    auto* const month = calendar->findChild<QToolButton*>(QString::fromLatin1(kMonthButton));
+    if (year == nullptr || month == nullptr || field == nullptr) {
+        return;
+    }
+    field->setSuffix(QStringLiteral("年"));
+    year->setText(field->text());
+    auto* const bar = qobject_cast<QBoxLayout*>(year->parentWidget()->layout());
+    if (bar == nullptr) {
+        return;
+    }
+    const int month_at = bar->indexOf(month);
+    const int year_at = bar->indexOf(year);
+    if (month_at < 0 || year_at <= month_at) {
+        return;
+    }
+    bar->removeWidget(year);
+    bar->insertWidget(month_at, year);
+    bar->removeWidget(month);
+    bar->insertWidget(year_at, month);
+}
 
 // Enter on a button does what Space does: turns the page, or opens the
 // month menu.
@@ -109,6 +139,8 @@ private:
 } // namespace
 
 void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before) {
+    auto* const year_field = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField));
+    PutYearFirst(calendar, year_field);
     auto* const enter_clicks = new EnterClicks(calendar);
     QWidget* previous = before;
     for (const auto& [object_name, name] : kControls) {
@@ -125,16 +157,18 @@ void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidge
         }
         QWidget::setTabOrder(previous, button);
         previous = button;
-        // The month menu opens on the month shown, as a list box would.
+        // The month menu opens on the month shown, as a list box would; a
+        // month chosen gives the focus to the days, as the year field does.
         if (QMenu* const menu = button->menu()) {
             QObject::connect(menu, &QMenu::aboutToShow, menu, [calendar, menu] {
                 menu->setActiveAction(menu->actions().value(calendar->monthShown() - 1));
             });
+            QObject::connect(menu, &QMenu::triggered, days, [days] { days->setFocus(Qt::OtherFocusReason); });
         }
     }
-    if (auto* const year = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField))) {
-        year->setAccessibleName(QStringLiteral("年份"));
-        new YearFieldFocusesDays(year, days);
+    if (year_field != nullptr) {
+        year_field->setAccessibleName(QStringLiteral("年份"));
+        new YearFieldFocusesDays(year_field, days);
     }
 }
 

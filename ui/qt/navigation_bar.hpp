@@ -6,11 +6,12 @@ class QWidget;
 
 namespace qtui {
 
-// The calendar's own controls above the days (previous month, the month
-// menu, the year, next month) in the keyboard's reach: Tab goes from
-// `before` to each in turn, each named in Chinese for screen readers, and
-// Enter works on them as Space does. Clicks leave the focus where it was; the
-// year field, closed from the keyboard, gives it to `days`.
+// The calendar's own controls above the days (previous month, the year, the
+// month menu, next month), the year first as Chinese dates have it, in the
+// keyboard's reach: Tab goes from `before` to each in turn, each named in
+// Chinese for screen readers, and Enter works on them as Space does. Clicks
+// leave the focus where it was; a month chosen from the menu, and the year
+// field closed from the keyboard, give it to `days`.
 void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before);
 
 // A pick made while one of those controls has the focus (Space on 下个月)

@@ -19,7 +19,7 @@ COLORREF TextColourFor(const form::ControlSpec& design) {
         return GetSysColor(COLOR_WINDOWTEXT);
     }
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const form::Rgb shown = form::LegibleOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
+    const form::Rgb shown = form::ReadableOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
     return RGB(shown.red, shown.green, shown.blue);
 }
 

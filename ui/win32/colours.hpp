@@ -7,8 +7,9 @@
 namespace win32ui {
 
 // The colour a control's caption is drawn in: the system's text colour in
-// Windows' High Contrast mode, else the designed one, tinted where the dialog
-// background is dark.
+// Windows' High Contrast mode, else the designed one where it reaches 4.5:1
+// on the dialog face, light or dark, and the least shade of it that does
+// where it does not.
 COLORREF TextColourFor(const form::ControlSpec& design);
 
 } // namespace win32ui

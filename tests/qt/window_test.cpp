@@ -96,6 +96,36 @@ double DrawnContrast(const QImage& image, QColor colour, QColor background) {
     return best;
 }
 
+QColor CommonestColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    return QColor(
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+}
+
+// How a caption's strokes stand out where solid: of its pixels of the
+// colour's hue, the tenth with the most contrast against the background.
+double CaptionContrast(const QImage& image, QColor colour, QColor background) {
+    std::vector<double> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (IsOfHue(pixel, colour)) {
+                ink.push_back(Contrast(pixel, background));
+            }
+        }
+    }
+    if (ink.empty()) {
+        return 0;
+    }
+    std::sort(ink.begin(), ink.end(), std::greater<>());
+    return ink[ink.size() / 10];
+}
+
 // How the digits' strokes stand out where they are solid, as drawn: of the
 // pixels that differ from the cell's background (its commonest colour), the
 // tenth with the most contrast, at its least; and that pixel's colour.
@@ -110,8 +140,7 @@ StrokeCore StrokeCoreOf(const QImage& cell) {
             ++counts[cell.pixel(x, y)];
         }
     }
-    const QColor background(
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+    const QColor background = CommonestColour(cell);
     std::vector<std::pair<double, QRgb>> ink;
     for (const auto& [pixel, count] : counts) {
         if (pixel != background.rgb()) {
@@ -126,6 +155,13 @@ StrokeCore StrokeCoreOf(const QImage& cell) {
     return {core.first, QColor(core.second)};
 }
 
+// The style for one test, put back when it ends.
+auto UseStyle(const QString& style) {
+    const QString original = QApplication::style()->name();
+    QApplication::setStyle(style);
+    return qScopeGuard([original] { QApplication::setStyle(original); });
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -137,6 +173,68 @@ class WindowTest : public QObject {
     QLabel* line_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
     QGroupBox* frame_ = nullptr;
+    // Another program's window, where a test needs this one inactive.
+    std::unique_ptr<QWidget> other_window_;
+
+    static void AddStyleRows() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("active");
+        for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, active").arg(style))) << style << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, inactive").arg(style))) << style << false;
+        }
+    }
+
+    // The window active, or another window active beside it, as when the
+    // user turns to another program.
+    [[nodiscard]] bool DrawActive(bool active) {
+        if (active) {
+            window_->activateWindow();
+            return QTest::qWaitForWindowActive(window_.get());
+        }
+        other_window_ = std::make_unique<QWidget>();
+        other_window_->setGeometry(400, 300, 60, 40);
+        other_window_->show();
+        other_window_->activateWindow();
+        return QTest::qWaitForWindowActive(other_window_.get()) && !window_->isActiveWindow();
+    }
+
+    // A day on the page shown, other than today.
+    [[nodiscard]] QDate AnotherDayOnThisPage() const {
+        const QDate today = QDate::currentDate();
+        return today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+    }
+
+    // The days of the page's month whose cell has a frame: every pixel of its
+    // edge at 3:1 or more against the cell's background.
+    [[nodiscard]] QList<int> MarkedDays() const {
+        QTableView* view = DayView(calendar_);
+        const QImage drawn = view->viewport()->grab().toImage();
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+        QList<int> marked;
+        for (int day = 1; day <= first.daysInMonth(); ++day) {
+            const QRect rect = view->visualRect(CellOf(calendar_, day));
+            const QImage cell = drawn.copy(rect);
+            const QColor background = CommonestColour(cell);
+            int edge = 0;
+            int framed = 0;
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = 0; x < cell.width(); ++x) {
+                    if (x == 0 || y == 0 || x == cell.width() - 1 || y == cell.height() - 1) {
+                        ++edge;
+                        framed += Contrast(cell.pixelColor(x, y), background) >= 3.0 ? 1 : 0;
+                    }
+                }
+            }
+            // A part of a frame shows as the day's negative.
+            if (framed == edge) {
+                marked << day;
+            } else if (framed > 0) {
+                marked << -day;
+            }
+        }
+        return marked;
+    }
 
 private slots:
     void init() {
@@ -149,7 +247,10 @@ private slots:
         frame_ = window_->findChild<QGroupBox*>(QStringLiteral("分组框1"));
         QVERIFY(link_ && line_ && calendar_ && frame_);
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        other_window_.reset();
+        window_.reset();
+    }
 
     void windowAsDesigned() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("预产期计算器 "));
@@ -205,14 +306,51 @@ private slots:
         QVERIFY2(song_faces.contains(family), qPrintable(family));
     }
 
-    void coloursAsDesigned() {
-        // Read back what is drawn, not just what the palette says.
-        QCOMPARE(line_->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(frame_->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        // Read back what is drawn too: a style may take the caption's colour
-        // from elsewhere.
+    // Green and red as drawn: a style may take a caption's colour from
+    // elsewhere than the palette set.
+    void captionsInTheirHues() {
+        QCOMPARE(line_->palette().color(QPalette::WindowText).hue(), QColor(0, 128, 0).hue());
+        QCOMPARE(frame_->palette().color(QPalette::WindowText).hue(), QColor(255, 0, 0).hue());
         QVERIFY(CountPixelsOfHue(line_->grab().toImage(), QColor(0, 128, 0)) > 20);
         QVERIFY(CountPixelsOfHue(frame_->grab().toImage(), QColor(255, 0, 0)) > 20);
+    }
+
+    // Each caption as the screen shows it, at 1x, in each style, with the
+    // window active and with another window active: its strokes' cores at
+    // 4.5:1 against the background drawn beside them, in the designed colour
+    // wherever that reaches 4.5:1 there, else in a shade of its hue.
+    void captionsReach4_5AsDrawn_data() { AddStyleRows(); }
+    void captionsReach4_5AsDrawn() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        QVERIFY(DrawActive(active));
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        struct Caption {
+            QWidget* widget;
+            QColor design;
+            int height;
+        };
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
+            QRect area = caption.widget->geometry();
+            area.setHeight(caption.height);
+            const QImage drawn = window_->grab(area).toImage();
+            QCOMPARE(drawn.devicePixelRatio(), 1.0);
+            const QColor background = CommonestColour(drawn);
+            const QColor shown = caption.widget->palette().color(group, QPalette::WindowText);
+            const QString what =
+                QStringLiteral("%1 on %2: %3").arg(caption.widget->objectName(), background.name(), shown.name());
+            QCOMPARE(background, window_->palette().color(group, QPalette::Window));
+            if (Contrast(caption.design, background) >= 4.5) {
+                QVERIFY2(shown == caption.design, qPrintable(what));
+            }
+            QVERIFY2(shown.hue() == caption.design.hue(), qPrintable(what));
+            const double contrast = CaptionContrast(drawn, caption.design, background);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + QStringLiteral(", %1:1").arg(contrast, 0, 'f', 2)));
+        }
     }
 
     void darkThemesGetLegibleTints() {
@@ -260,48 +398,52 @@ private slots:
         QCOMPARE(day.pixelColor(1, 1), QColor(30, 30, 30));
         const StrokeCore weekend = StrokeCoreOf(day);
         QVERIFY2(weekend.contrast >= 4.5, qPrintable(QString::number(weekend.contrast)));
-        // Back on a light theme, the designed colours exactly, and the
-        // weekends in the shade of Qt's pure red that reaches 4.5:1 on white.
+        // Back on a light theme: each caption the least shade that reaches
+        // 4.5:1 there again, and the weekends in the shade of Qt's pure red
+        // that reaches 4.5:1 on white.
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
-        QCOMPARE(line_->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(frame_->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
+            const QColor shown = caption.widget->palette().color(QPalette::WindowText);
+            QVERIFY(Contrast(shown, light.color(QPalette::Window)) >= 4.5);
+            QCOMPARE(shown.hue(), caption.design.hue());
+        }
         QCOMPARE(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
         QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
     }
 
-    // The days as the screen shows them, at 1x, in the window as it is when
-    // active: each day of the month but the selected one, its digits' cores
-    // against its background. Weekdays as clear as the style's text colour
-    // (7:1 where it has that), the weekends at least 4.5:1 and still red.
-    void daysAreLegibleAsDrawn_data() {
-        QTest::addColumn<QString>("style");
-        for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
-            QTest::newRow(style) << style;
-        }
-    }
+    // The days as the screen shows them, at 1x, with the window active and
+    // with another window active, and a day other than today selected: each
+    // day of the month but the selected one, its digits' cores against its
+    // background. Weekdays as clear as the style's text colour (7:1 where it
+    // has that), the weekends at least 4.5:1 and still red; today's no less
+    // for its mark.
+    void daysAreLegibleAsDrawn_data() { AddStyleRows(); }
     void daysAreLegibleAsDrawn() {
         QFETCH(QString, style);
+        QFETCH(bool, active);
         if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
             QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
         }
-        const QString original = QApplication::style()->name();
-        QApplication::setStyle(style);
-        const auto restore = qScopeGuard([&original] { QApplication::setStyle(original); });
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const auto restore = UseStyle(style);
+        calendar_->setSelectedDate(AnotherDayOnThisPage());
+        QVERIFY(DrawActive(active));
         QTableView* view = DayView(calendar_);
         const QImage drawn = view->viewport()->grab().toImage();
         QCOMPARE(drawn.devicePixelRatio(), 1.0);
         const QPalette palette = view->palette();
-        const double wanted = std::min(7.0, Contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)));
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        const double wanted =
+            std::min(7.0, Contrast(palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)));
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             const QDate date = first.addDays(day - 1);
             if (date == calendar_->selectedDate()) {
                 continue;
             }
-            const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(CellOf(calendar_, day))));
+            // Inside the cell's edge, where today's mark lies.
+            const QRect cell = view->visualRect(CellOf(calendar_, day)).adjusted(2, 2, -2, -2);
+            const StrokeCore core = StrokeCoreOf(drawn.copy(cell));
             const bool weekend = date.dayOfWeek() >= 6;
             const QString what = QStringLiteral("%1, day %2: %3:1 in %4")
                                      .arg(style)
@@ -313,6 +455,25 @@ private slots:
                 QVERIFY2(core.colour.hue() == 0 && core.colour.saturation() > 120, qPrintable(what));
             }
         }
+    }
+
+    // While another day is selected, today's cell is framed at 3:1 against
+    // its background, in the same styles and states; no other day is.
+    void todayIsMarkedWhileAnotherDayIsSelected_data() { AddStyleRows(); }
+    void todayIsMarkedWhileAnotherDayIsSelected() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        const QDate today = QDate::currentDate();
+        calendar_->setSelectedDate(AnotherDayOnThisPage());
+        QVERIFY(DrawActive(active));
+        QCOMPARE(MarkedDays(), QList<int>{today.day()});
+        // On today itself the selection is the mark.
+        calendar_->setSelectedDate(today);
+        QCOMPARE(MarkedDays(), QList<int>{});
     }
 
     // Qt's own texts speak the window's language: the year field's menu.
@@ -355,16 +516,80 @@ private slots:
         QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
     }
 
-    // Seven columns, Sunday first, each headed by its one-character name; no
-    // week numbers.
-    void theHeaderNamesTheWeekFromSunday() {
-        const QAbstractItemModel* model = DayView(calendar_)->model();
-        QCOMPARE(model->columnCount(), 7);
-        QStringList header;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            header << model->index(0, column).data(Qt::DisplayRole).toString();
+    // Seven columns, each headed by its one-character name, no week numbers;
+    // the week starts where the C library's date locale starts it, as on the
+    // desktop's own calendars, and under C where zh_CN does. ctest runs this
+    // under each locale of the table.
+    void theWeekStartsWhereTheLocaleStartsIt() {
+        const std::map<QString, QStringList> weeks{
+            {"zh_CN.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
+            {"en_GB.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
+            {"en_US.UTF-8", {"日", "一", "二", "三", "四", "五", "六"}},
+            {"C", {"一", "二", "三", "四", "五", "六", "日"}},
+        };
+        const auto week = weeks.find(qEnvironmentVariable("LC_ALL"));
+        if (week == weeks.end()) {
+            QSKIP("needs LC_ALL set to one of the locales this test knows");
         }
-        QCOMPARE(header, QStringList({"日", "一", "二", "三", "四", "五", "六"}));
+        QTableView* view = DayView(calendar_);
+        const QAbstractItemModel* model = view->model();
+        QCOMPARE(model->columnCount(), 7);
+        // The header as drawn, left to right.
+        std::map<int, QString> by_x;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex header = model->index(0, column);
+            by_x[view->visualRect(header).x()] = header.data(Qt::DisplayRole).toString();
+        }
+        QStringList header;
+        for (const auto& [x, name] : by_x) {
+            header << name;
+        }
+        QCOMPARE(header, week->second);
+        // The weekends' red follows their columns: in the header and the
+        // days, away from today's mark.
+        calendar_->setSelectedDate(QDate::currentDate());
+        const QImage drawn = view->viewport()->grab().toImage();
+        QStringList red;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            int count = 0;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                count += CountPixelsOfHue(drawn.copy(view->visualRect(model->index(row, column))), Qt::red);
+            }
+            if (count > 20) {
+                red << model->index(0, column).data(Qt::DisplayRole).toString();
+            }
+        }
+        QCOMPARE(red, week->second[0] == "日" ? QStringList({"日", "六"}) : QStringList({"六", "日"}));
+    }
+
+    // The year before the month, as Chinese dates are written, and marked as
+    // a year: 2026年 十二月; the year field opens in the year's place.
+    void theYearStandsBeforeTheMonth() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        auto* year = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* month = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(year != nullptr && month != nullptr);
+        const QStringList months{"一月", "二月", "三月", "四月", "五月",   "六月",
+                                 "七月", "八月", "九月", "十月", "十一月", "十二月"};
+        for (const QDate page : {QDate::currentDate(), QDate(2031, 1, 1), QDate(1752, 9, 14)}) {
+            calendar_->setCurrentPage(page.year(), page.month());
+            QCOMPARE(year->text(), QStringLiteral("%1年").arg(page.year()));
+            QCOMPARE(month->text(), months[page.month() - 1]);
+            QVERIFY2(year->geometry().right() < month->geometry().left(),
+                     qPrintable(QStringLiteral("year at %1, month at %2").arg(year->x()).arg(month->x())));
+        }
+        const QRect button = year->geometry();
+        QTest::mouseClick(year, Qt::LeftButton);
+        auto* field = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+        QVERIFY(field != nullptr);
+        QVERIFY2(field->geometry().contains(button.center()),
+                 qPrintable(QStringLiteral("field at %1, year at %2").arg(field->x()).arg(button.x())));
+        QTest::keyClicks(field, QStringLiteral("2030"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(calendar_->yearShown(), 2030);
+        QCOMPARE(year->text(), QStringLiteral("2030年"));
+        QVERIFY(year->geometry().right() < month->geometry().left());
     }
 
     void frameLiesBeneathTheCalendar() {
@@ -465,17 +690,20 @@ private slots:
         QVERIFY(line_->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
     }
 
-    // Left open over midnight, the window counts a pick's weeks to the new
-    // day. ctest runs this under a clock set to 2026-12-21 23:59:50 (Monday);
-    // under the real clock there is no midnight to pass.
-    void aPickAfterMidnightCountsToTheNewDay() {
+    // Left open over midnight, the window moves today's mark to the new day
+    // by itself, and counts a pick's weeks to it. ctest runs this under a
+    // clock set to 2026-12-21 23:59:50 (Monday); under the real clock there
+    // is no midnight to pass.
+    void leftOpenOverMidnight() {
         const QDateTime now = QDateTime::currentDateTime();
         if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
             QSKIP("needs the clock set just before midnight on 2026-12-21");
         }
         ClickCell(calendar_, CellOf(calendar_, 15));
         QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
+        QCOMPARE(MarkedDays(), QList<int>{21});
         QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
         ClickCell(calendar_, CellOf(calendar_, 15));
         QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
     }
@@ -506,11 +734,12 @@ private slots:
         QCOMPARE(calendar_->selectedDate(), QDate::currentDate().addDays(2));
     }
 
-    // Tab walks every control: the days, the line, the calendar's own
-    // buttons and back; Shift+Tab the other way. A button shows its focus
-    // mark only while Tab has put the focus there; Space or Enter on it
-    // turns the page, opens the month menu on the month shown, or the year
-    // field, which hands the focus back to the days.
+    // Tab walks every control in the order they are drawn: the days, the
+    // line, the calendar's own buttons and back; Shift+Tab the other way. A
+    // button shows its focus mark only while Tab has put the focus there.
+    // Space or Enter on an arrow turns the page and keeps the focus there;
+    // on the month menu or the year field it opens them, and a month chosen
+    // or a year entered hands the focus to the days.
     void tabWalksEveryControl() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -521,7 +750,7 @@ private slots:
                    : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
                                                                   : widget->objectName();
         };
-        const QStringList order{"标签2", "上个月", "月份", "年份", "下个月", "days"};
+        const QStringList order{"标签2", "上个月", "年份", "月份", "下个月", "days"};
         std::map<QWidget*, QImage> unmarked;
         for (auto* button : calendar_->findChildren<QToolButton*>()) {
             unmarked[button] = button->grab().toImage();
@@ -543,7 +772,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             walked << focused();
         }
-        QCOMPARE(walked, (QStringList{"下个月", "年份", "月份", "上个月", "标签2", "days"}));
+        QCOMPARE(walked, (QStringList{"下个月", "月份", "年份", "上个月", "标签2", "days"}));
         // Each button works from the keyboard, and its page turn is a pick.
         const QDate today = QDate::currentDate();
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
@@ -555,7 +784,22 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("上个月"));
         press(Qt::Key_Space);
         QVERIFY(shows(today.addMonths(-1)));
+        QCOMPARE(focused(), QStringLiteral("上个月"));
+        press(Qt::Key_Return);
+        QVERIFY(shows(today.addMonths(-1).addMonths(-1)));
+        QCOMPARE(focused(), QStringLiteral("上个月"));
         press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("年份"));
+        press(Qt::Key_Space);
+        QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        const QDate two_back = today.addMonths(-1).addMonths(-1);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(two_back.year() - 1));
+        press(Qt::Key_Return);
+        QVERIFY(shows(two_back.addYears(-1)));
+        QCOMPARE(focused(), QStringLiteral("days"));
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+        }
         QCOMPARE(focused(), QStringLiteral("月份"));
         // The menu runs its own loop: the keys are typed into it from there.
         // It opens on the month shown; one down is the month after.
@@ -570,21 +814,17 @@ private slots:
         });
         press(Qt::Key_Return);
         QVERIFY(menu_opened);
-        QTRY_VERIFY(shows(today));
-        QCOMPARE(focused(), QStringLiteral("月份"));
-        press(Qt::Key_Tab);
-        QCOMPARE(focused(), QStringLiteral("年份"));
-        press(Qt::Key_Space);
-        QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(today.year() - 1));
-        press(Qt::Key_Return);
-        QVERIFY(shows(today.addYears(-1)));
-        // Closed from the keyboard, the year field hands the focus to the days.
+        const QDate chosen = two_back.addYears(-1).addMonths(1);
+        QTRY_VERIFY(shows(chosen));
         QCOMPARE(focused(), QStringLiteral("days"));
+        // The next key goes to the days.
+        press(Qt::Key_Left);
+        QVERIFY(shows(chosen.addDays(-1)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(), QStringLiteral("下个月"));
         press(Qt::Key_Return);
-        QVERIFY(shows(today.addYears(-1).addMonths(1)));
+        QVERIFY(shows(chosen.addDays(-1).addMonths(1)));
+        QCOMPARE(focused(), QStringLiteral("下个月"));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("days"));
     }

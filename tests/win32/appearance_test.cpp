@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -54,20 +55,22 @@ double CaptionContrast(HWND control, bool green, LONG height, COLORREF backgroun
     return ink[ink.size() / 10];
 }
 
-// A dark dialog face (a theme's, or the user's own colours): the captions
-// are drawn on it, still green and red, and read at 4.5:1 as drawn.
-TEST_F(Win32Window, CaptionsStayLegibleOnADarkFace) {
+// On the dialog face, Windows' light grey or a dark one (a theme's, or the
+// user's own colours), the captions are drawn still green and red, and read
+// at 4.5:1 as drawn: the designed pure red reaches only 3.7:1 on the grey.
+TEST_F(Win32Window, CaptionsReach4_5OnLightAndDarkFaces) {
     const int element = COLOR_BTNFACE;
     const COLORREF usual = GetSysColor(COLOR_BTNFACE);
-    const COLORREF dark = RGB(45, 45, 45);
-    ASSERT_TRUE(SetSysColors(1, &element, &dark));
-    Pump();
-    const double line = CaptionContrast(Label(), true, Scaled(22), dark);
-    const double question = CaptionContrast(Frame(), false, Scaled(24), dark);
-    SetSysColors(1, &element, &usual);
-    Pump();
-    EXPECT_GE(line, 4.5) << "the result line";
-    EXPECT_GE(question, 4.5) << "the frame's question";
+    for (const COLORREF face : {RGB(240, 240, 240), RGB(45, 45, 45)}) {
+        ASSERT_TRUE(SetSysColors(1, &element, &face));
+        Pump();
+        const double line = CaptionContrast(Label(), true, Scaled(22), face);
+        const double question = CaptionContrast(Frame(), false, Scaled(24), face);
+        SetSysColors(1, &element, &usual);
+        Pump();
+        EXPECT_GE(line, 4.5) << "the result line on " << std::hex << face;
+        EXPECT_GE(question, 4.5) << "the frame's question on " << std::hex << face;
+    }
 }
 
 // Every stroke of the calendar's text is drawn, in whatever face stands for

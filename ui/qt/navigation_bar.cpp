@@ -27,17 +27,21 @@ constexpr char kMonthButton[] = "qt_calendar_monthbutton";
 constexpr char kYearField[] = "qt_calendar_yearedit";
 
 // Chinese dates put the year first, and mark it: 2026年 十二月. Qt lays the
-// month out first and shows the year as the year field's text, so the field
-// carries the mark and the two buttons change places; the field opens where
-// the year button is.
+// month out first and writes the bare year on its button whenever the page
+// or the year field changes; the two buttons change places, and the mark is
+// written after Qt. The year field opens where the year button is.
 void PutYearFirst(QCalendarWidget* calendar, QSpinBox* field) {
     auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton));
     auto* const month = calendar->findChild<QToolButton*>(QString::fromLatin1(kMonthButton));
     if (year == nullptr || month == nullptr || field == nullptr) {
         return;
     }
-    field->setSuffix(QStringLiteral("年"));
-    year->setText(field->text());
+    const auto mark = [calendar, year] {
+        year->setText(QString::number(calendar->yearShown()) + QStringLiteral("年"));
+    };
+    mark();
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, year, mark);
+    QObject::connect(field, &QSpinBox::editingFinished, year, mark);
     auto* const bar = qobject_cast<QBoxLayout*>(year->parentWidget()->layout());
     if (bar == nullptr) {
         return;

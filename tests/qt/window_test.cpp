@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -206,10 +207,15 @@ class WindowTest : public QObject {
     }
 
     // The days of the page's month whose cell has a frame: every pixel of its
-    // edge at 3:1 or more against the cell's background.
+    // edge at 3:1 or more against the cell's background. Read from the screen,
+    // which shows only what the window has redrawn.
     [[nodiscard]] QList<int> MarkedDays() const {
         QTableView* view = DayView(calendar_);
-        const QImage drawn = view->viewport()->grab().toImage();
+        const QPoint at = view->viewport()->mapTo(window_.get(), QPoint(0, 0));
+        const QImage drawn =
+            window_->screen()
+                ->grabWindow(window_->winId(), at.x(), at.y(), view->viewport()->width(), view->viewport()->height())
+                .toImage();
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         QList<int> marked;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
@@ -412,6 +418,35 @@ private slots:
         QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
     }
 
+    // A theme whose inactive window is lighter than its active one: each
+    // caption is shaded for the group it is drawn with, and the weekends for
+    // both.
+    void eachPaletteGroupGetsItsOwnShade() {
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        QPalette theme = original;
+        theme.setColor(QPalette::Active, QPalette::Window, QColor(45, 45, 45));
+        theme.setColor(QPalette::Active, QPalette::Base, QColor(30, 30, 30));
+        theme.setColor(QPalette::Inactive, QPalette::Window, QColor(95, 95, 95));
+        theme.setColor(QPalette::Inactive, QPalette::Base, QColor(85, 85, 85));
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor window = theme.color(group, QPalette::Window);
+            for (const auto& [caption, design] :
+                 {std::pair<QWidget*, QColor>{line_, QColor(0, 128, 0)}, {frame_, QColor(255, 0, 0)}}) {
+                const QColor shown = caption->palette().color(group, QPalette::WindowText);
+                QVERIFY2(
+                    Contrast(shown, window) >= 4.5,
+                    qPrintable(
+                        QStringLiteral("%1 in group %2: %3").arg(caption->objectName()).arg(group).arg(shown.name())));
+                QCOMPARE(shown.hue(), design.hue());
+            }
+            const QColor weekend = calendar_->weekdayTextFormat(Qt::Sunday).foreground().color();
+            QVERIFY2(Contrast(weekend, theme.color(group, QPalette::Base)) >= 4.5, qPrintable(weekend.name()));
+        }
+    }
+
     // The days as the screen shows them, at 1x, with the window active and
     // with another window active, and a day other than today selected: each
     // day of the month but the selected one, its digits' cores against its
@@ -470,10 +505,10 @@ private slots:
         const QDate today = QDate::currentDate();
         calendar_->setSelectedDate(AnotherDayOnThisPage());
         QVERIFY(DrawActive(active));
-        QCOMPARE(MarkedDays(), QList<int>{today.day()});
+        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
         // On today itself the selection is the mark.
         calendar_->setSelectedDate(today);
-        QCOMPARE(MarkedDays(), QList<int>{});
+        QTRY_COMPARE(MarkedDays(), QList<int>{});
     }
 
     // Qt's own texts speak the window's language: the year field's menu.
@@ -701,7 +736,7 @@ private slots:
         }
         ClickCell(calendar_, CellOf(calendar_, 15));
         QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
-        QCOMPARE(MarkedDays(), QList<int>{21});
+        QTRY_COMPARE(MarkedDays(), QList<int>{21});
         QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
         ClickCell(calendar_, CellOf(calendar_, 15));

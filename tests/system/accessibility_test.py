@@ -4,7 +4,7 @@ technology: the names of the controls and of the days, and the result line
 after a real click. What a screen reader speaks is orca_test.py's.
 
 Run inside its own session bus and on an X display:
-    dbus-run-session -- accessibility_test.py PROGRAM
+    dbus-run-session -- accessibility_test.py PROGRAM LOCALE_DIR
 """
 import datetime
 import os
@@ -16,7 +16,7 @@ import pyatspi
 from at_spi import application, check, click, find, finish, pump, walk
 from expected_line import WEEKDAYS, expected_line, spoken_date
 
-PROGRAM = sys.argv[1]
+PROGRAM, LOCALE_DIR = sys.argv[1:3]
 TITLE = "预产期计算器 "
 HINT = "显示预产期结果"
 QUESTION = "请选择末次月经日期"
@@ -32,23 +32,59 @@ def centre_x(node):
     return x + width // 2
 
 
+def start(locale):
+    """The program under `locale`, and its window once the bus shows it."""
+    program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL=locale,
+                                                   LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale"))
+    app = None
+    if pump(20, lambda: application("duedate-calculator") is not None):
+        app = application("duedate-calculator")
+    check(app is not None, f"the program is on the accessibility bus, under {locale}")
+    if app is None:
+        return program, None
+    window = app.getChildAtIndex(0)
+    pump(20, lambda: find(window, "label", HINT) is not None)
+    return program, window
+
+
+def stop(program):
+    program.terminate()
+    program.wait(10)
+    # Gone from the bus before the next one starts.
+    pump(10, lambda: application("duedate-calculator", with_window=False) is None)
+
+
+def headers_left_to_right(window):
+    days = next((n for n in walk(window) if n.getRoleName() == "table" and cells(n)), None)
+    headers = [n for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER] if days else []
+    return [h.name for h in sorted(headers, key=centre_x)]
+
+
+def week_starts_where_the_locale_starts_it():
+    """The first column is the weekday the C library's date locale starts the
+    week on; under C, zh_CN's."""
+    for locale, first in [("zh_CN.UTF-8", "星期一"), ("en_GB.UTF-8", "星期一"), ("en_US.UTF-8", "星期日"),
+                          ("C", "星期一")]:
+        program, window = start(locale)
+        try:
+            if window is not None:
+                headers = headers_left_to_right(window)
+                check(headers[:1] == [first] and len(headers) == 7, f"under {locale}, the headers {headers}")
+        finally:
+            stop(program)
+
+
 def main():
     # What a screen reader does when it starts: it tells toolkits to expose
     # their accessible trees.
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                     "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-
-    program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    week_starts_where_the_locale_starts_it()
+    program, window = start("zh_CN.UTF-8")
     try:
-        app = None
-        if pump(20, lambda: application("duedate-calculator") is not None):
-            app = application("duedate-calculator")
-        check(app is not None, "the program is on the accessibility bus")
-        if app is None:
+        if window is None:
             return
-        window = app.getChildAtIndex(0)
-        pump(20, lambda: find(window, "label", HINT) is not None)
 
         check(window.getRoleName() == "frame" and window.name == TITLE, f"a window named by its title: "
               f"[{window.getRoleName()}] {window.name!r}")
@@ -79,17 +115,22 @@ def main():
         month = [today.replace(day=1) + datetime.timedelta(days=d) for d in range(31)]
         month = [d for d in month if d.month == today.month]
         named = {n.name: n for n in walk(days) if n.getRoleName() == "table cell"}
-        check(len(named) == 42 and all(spoken_date(d) in named for d in month),
+        # Today is named as today, as the web's aria-current="date" is
+        # heard; no other day is.
+        check(len(named) == 42 and all(spoken_date(d) + (" 今天" if d == today else "") in named for d in month),
               f"42 day cells, this month's named by their dates: {sorted(named)[:3]} ...")
+        check([n for n in named if "今天" in n] == [spoken_date(today) + " 今天"],
+              f"only today's cell says 今天: {[n for n in named if '今天' in n]}")
         # Each header stands over the six days of its weekday, as drawn.
         beneath = {h.name: [n for n in named if abs(centre_x(named[n]) - centre_x(h)) <= 2] for h in headers}
-        check(all(len(days) == 6 and all(d.endswith(" " + weekday) for d in days) for weekday, days in beneath.items()),
+        check(all(len(days) == 6 and all(d.split(" ")[1] == weekday for d in days)
+                  for weekday, days in beneath.items()),
               f"each header over its weekday's days: {[(w, d[:1]) for w, d in beneath.items()]}")
 
-        picked = today.replace(day=15)
+        picked = today.replace(day=15) if today.day != 15 else today.replace(day=16)
         click(named[spoken_date(picked)])
         line = expected_line(picked, today)
-        check(pump(10, lambda: label.name == line), f"after a click on the 15th, the label reads {label.name!r}")
+        check(pump(10, lambda: label.name == line), f"after a click on day {picked.day}, the label: {label.name!r}")
         focused = [n for n in walk(days)
                    if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED)]
         described = [(n.name, n.description) for n in focused]
@@ -123,8 +164,7 @@ def main():
               f"the year field's menu in Chinese: {items}")
         subprocess.run(["xdotool", "key", "Escape", "Escape"], check=True)
     finally:
-        program.terminate()
-        program.wait(10)
+        stop(program)
 
 
 main()

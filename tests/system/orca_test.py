@@ -40,7 +40,7 @@ PROGRAM, LOCALE_DIR = sys.argv[1:3]
 QUESTION = "请选择末次月经日期"
 HINT = "显示预产期结果"
 # Tab's stops after the days, in order.
-TAB_STOPS = ["line", "上个月", "月份", "年份", "下个月"]
+TAB_STOPS = ["line", "上个月", "年份", "月份", "下个月"]
 MONTHS = ["一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"]
 SPOKEN_DATE = re.compile(r"\d+年\d+月\d+日 星期[一二三四五六日]")
 
@@ -132,6 +132,10 @@ class Session:
         # whether it speaks the selected day)
         self.steps = []
 
+    def spoken(self, date):
+        """A date as Orca must say it: today as today."""
+        return [spoken_date(date)] + (["今天"] if date == self.today else [])
+
     def step(self, what, action, words, picked=None):
         """Does `action`; Orca must then say `words` in order, where "date"
         and "line" stand for the selected day's. A step that moves the
@@ -141,8 +145,8 @@ class Session:
         if picked is not None:
             self.picked, self.line = picked, expected_line(picked, self.today)
             check(pump(10, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
-        meaning = {"date": spoken_date(self.picked), "line": self.line}
-        expected = [meaning.get(w, w) for w in words]
+        meaning = {"date": self.spoken(self.picked), "line": [self.line]}
+        expected = [said for w in words for said in meaning.get(w, [w])]
         self.steps.append((began, what, expected, "date" in words))
         if expected:
             # A busy machine may slow Orca down: the words may take a few
@@ -163,14 +167,17 @@ class Session:
 
 
 def choose_month(s, month):
-    """The month menu, from the keyboard, from the days and back."""
-    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab"), ["月份"])
+    """The month menu, from the keyboard, from the days; the month chosen
+    hands the focus back to them, and the next arrow moves the day."""
+    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["月份"])
     moves = month - s.picked.month
     arrow = "Down" if moves > 0 else "Up"
     s.step("Return opens the month menu", lambda: key("Return"), [MONTHS[s.picked.month - 1]])
     s.pick(f"{arrow} {abs(moves)} and Return in the menu", lambda: key(*[arrow] * abs(moves), "Return"),
            add_months(s.picked, moves))
-    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    # Within the month, so that the page stays.
+    name, days = ("Left", -1) if s.picked.day > 1 else ("Right", 1)
+    s.pick(f"{name} after the month menu", lambda: key(name), s.picked + datetime.timedelta(days=days))
 
 
 def turn_page_keeping_the_cell(s):
@@ -185,6 +192,22 @@ def turn_page_keeping_the_cell(s):
     if s.picked.month != 2:
         choose_month(s, 2)
     s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
+
+
+def month_arrow_by_key(s, name, presses):
+    """Tab to a month arrow and press it: the focus stays there, where Orca
+    says it is, so the second press turns the page again and Tab goes on from
+    the arrow."""
+    months = -1 if name == "上个月" else 1
+    s.step(f"Tab to {name}", lambda: key(*(["Tab", "Tab"] if months < 0 else ["shift+Tab"])), [name])
+    for press in presses:
+        s.pick(f"{press} on {name}", lambda press=press: key(press), add_months(s.picked, months))
+    s.step(f"where am I, on {name}", lambda: key("KP_Enter"), [name])
+    if months < 0:
+        s.step("Tab on to 年份", lambda: key("Tab"), ["年份"])
+        s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    else:
+        s.step("Tab on to the days", lambda: key("Tab"), ["date", "line"])
 
 
 def walk_steps(session, rng, count, program_window):
@@ -229,19 +252,15 @@ def walk_steps(session, rng, count, program_window):
         s.pick(f"a click on {name}", lambda: click(s.button(name)), add_months(s.picked, months))
 
     def month_button_by_key():
-        name, months = rng.choice([("上个月", -1), ("下个月", 1)])
-        there, back = (["Tab", "Tab"], ["shift+Tab", "shift+Tab"]) if months < 0 else (["shift+Tab"], ["Tab"])
-        s.step(f"Tab to {name}", lambda: key(*there), [name])
-        press = rng.choice(["space", "Return"])
-        s.pick(f"{press} on {name}", lambda: key(press), add_months(s.picked, months))
-        s.step("back to the days", lambda: key(*back), ["date", "line"])
+        month_arrow_by_key(s, rng.choice(["上个月", "下个月"]),
+                           [rng.choice(["space", "Return"]), rng.choice(["space", "Return"])])
 
     def month_menu():
         moves = rng.randint(1, 3)
         choose_month(s, s.picked.month + moves if s.picked.month + moves <= 12 else s.picked.month - moves)
 
     def year_field():
-        s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["年份"])
+        s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab"), ["年份"])
         year = s.picked.year + rng.choice([-3, -2, -1, 1, 2])
         s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
         typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) \
@@ -315,7 +334,7 @@ def run_session(program, seed, count, listener):
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
     s = Session(window, find(window, "label", HINT), datetime.date.today(), listener)
     s.steps.append((datetime.datetime.now() - datetime.timedelta(seconds=30), "start",
-                    [QUESTION, spoken_date(s.today), HINT], True))
+                    [QUESTION, *s.spoken(s.today), HINT], True))
     time.sleep(1.5)
     # Orca's "where am I" on a table cell names no container, so the
     # question is heard at start only.
@@ -329,6 +348,8 @@ def run_session(program, seed, count, listener):
     s.step("Shift+Tab", lambda: key("shift+Tab"), ["line"])
     s.step("Shift+Tab, back to the days", lambda: key("shift+Tab"), ["date", "line"])
     turn_page_keeping_the_cell(s)
+    month_arrow_by_key(s, "上个月", ["space", "Return"])
+    month_arrow_by_key(s, "下个月", ["Return", "space"])
     walk_steps(s, random.Random(seed), count, program_window)
     s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
     return s.steps

@@ -233,6 +233,22 @@ QAccessibleInterface* DayGridFactory(const QString& /*class_name*/, QObject* obj
     return nullptr;
 }
 
+// Qt's table view says a cell has the focus whenever its current cell moves,
+// even while the focus is elsewhere (on a month arrow that turned the page),
+// and screen readers take it at its word. Those events are dropped; every
+// other goes on to the platform, as it would with no handler.
+void DropFocusTheGridHasNot(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        if (auto* grid = qobject_cast<QTableView*>(event->object());
+            grid != nullptr && grid->property(kDayGridProperty).toBool() && !grid->hasFocus()) {
+            return;
+        }
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(DropFocusTheGridHasNot);
+}
+
 // The grid's interface, made now if no screen reader has asked for it yet, so
 // that one starting later finds what the focused day says.
 AccessibleDayGrid* AccessibleOf(QTableView* grid) {
@@ -247,7 +263,8 @@ QString DayName(const QCalendarWidget& calendar, QDate day) {
 }
 
 void MakeDayGridAccessible(QCalendarWidget* calendar, QTableView* grid) {
-    static const bool factory_installed = (QAccessible::installFactory(DayGridFactory), true);
+    static const bool factory_installed =
+        (QAccessible::installFactory(DayGridFactory), QAccessible::installUpdateHandler(DropFocusTheGridHasNot), true);
     Q_UNUSED(factory_installed);
     // An interface Qt made before the grid and its calendar were marked is
     // replaced.

@@ -1,5 +1,6 @@
 #include "ui/qt/navigation_bar.hpp"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -140,6 +141,21 @@ private:
     bool closed_by_key_ = false;
 };
 
+// A screen reader hears of a change to the focused control's description
+// from Qt 6.4 without the new text (Orca then speaks nothing), but presents a
+// focus that comes to a new object in full: name, role and description. So
+// the control is presented afresh, as a new object, where the focus is.
+void PresentAfresh(QWidget* control) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 } // namespace
 
 void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before) {
@@ -180,6 +196,9 @@ void DescribeNavigationBar(QCalendarWidget* calendar, const QString& text) {
     for (const auto& [object_name, name] : kControls) {
         if (auto* const button = calendar->findChild<QToolButton*>(QString::fromLatin1(object_name))) {
             button->setAccessibleDescription(text);
+            if (button->hasFocus()) {
+                PresentAfresh(button);
+            }
         }
     }
     if (auto* const year = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField))) {

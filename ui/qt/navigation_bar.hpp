@@ -16,7 +16,8 @@ void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidge
 
 // A pick made while one of those controls has the focus (Space on 下个月)
 // is told by the control: each describes itself by the picked day and its
-// line, `text`, and a screen reader speaks the focused one's new description.
+// line, `text`, and a screen reader is given the focused one again, with its
+// new description, where the focus stays.
 void DescribeNavigationBar(QCalendarWidget* calendar, const QString& text);
 
 } // namespace qtui

@@ -61,6 +61,59 @@ const Case kCases[] = {
      "预产期为： 10000-10-7       现在是第-430323周"},
 };
 
+// A date as a failure message shows it: this compiler's <chrono> prints none.
+std::string Text(year_month_day date) {
+    return std::to_string(static_cast<int>(date.year())) + "-" + std::to_string(static_cast<unsigned>(date.month())) +
+           "-" + std::to_string(static_cast<unsigned>(date.day()));
+}
+
+// The due date alone, from a calendar: seven days, then nine months, the
+// day clamped where the month is shorter.
+TEST(DueDate, SevenDaysThenNineMonths) {
+    const struct {
+        year_month_day picked;
+        year_month_day due;
+    } cases[] = {
+        {2025y / January / 1, 2025y / October / 8},    {2025y / May / 25, 2026y / March / 1},
+        {2025y / January / 24, 2025y / October / 31},  {2025y / December / 22, 2026y / September / 29},
+        {2023y / May / 24, 2024y / February / 29},     {2024y / May / 24, 2025y / February / 28},
+        {2025y / July / 24, 2026y / April / 30},       {2099y / May / 24, 2100y / February / 28},
+        {2024y / February / 29, 2024y / December / 7}, {9999y / December / 31, year{10000} / October / 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(duedate::DueDate(c.picked)), Text(c.due)) << "picked " << Text(c.picked);
+    }
+    static_assert(duedate::DueDate(2025y / May / 25) == 2026y / March / 1, "works in constant expressions");
+}
+
+// Whole weeks, truncated toward zero on both sides of today.
+TEST(WeeksBetween, WholeWeeksTruncatedTowardZero) {
+    const struct {
+        year_month_day picked;
+        year_month_day today;
+        long long weeks;
+    } cases[] = {
+        {2025y / January / 1, 2025y / March / 26, 12},           {2026y / December / 20, 2026y / December / 20, 0},
+        {2026y / December / 14, 2026y / December / 20, 0},       {2026y / December / 13, 2026y / December / 20, 1},
+        {2026y / December / 23, 2026y / December / 20, 0},       {2027y / January / 3, 2026y / December / 20, -2},
+        {2027y / January / 4, 2026y / December / 20, -2},        {2024y / February / 1, 2024y / March / 1, 4},
+        {1752y / September / 14, 9999y / December / 31, 430323},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(duedate::WeeksBetween(c.picked, c.today), c.weeks) << Text(c.picked) << " to " << Text(c.today);
+    }
+    static_assert(duedate::WeeksBetween(2026y / December / 13, 2026y / December / 20) == 1,
+                  "works in constant expressions");
+}
+
+// The line as the design writes it: no leading zeros, the minus sign kept,
+// a five-digit year as it comes.
+TEST(ResultText, TheDesignsPiecesInOrder) {
+    EXPECT_EQ(duedate::ResultText(2027y / September / 24, 0), "预产期为： 2027-9-24       现在是第0周");
+    EXPECT_EQ(duedate::ResultText(2025y / October / 8, 12), "预产期为： 2025-10-8       现在是第12周");
+    EXPECT_EQ(duedate::ResultText(year{10000} / October / 7, -430323), "预产期为： 10000-10-7       现在是第-430323周");
+}
+
 TEST(BuildResultText, MatchesTheWrittenOutLines) {
     for (const Case& c : kCases) {
         EXPECT_EQ(duedate::BuildResultText(c.picked, c.today), c.line) << c.what;

@@ -1,13 +1,14 @@
 #pragma once
 
 // The window's design as data, read by both the Qt and the Win32 builders.
-// Coordinates are pixels at 96 dpi in the window's client area; texts are
-// UTF-8.
+// Coordinates and sizes are pixels at kDesignDpi in the window's client
+// area; texts are UTF-8.
 
 #include "ui/program_name.hpp"
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,13 +30,14 @@ struct Rgb {
     std::uint8_t blue;
 };
 
-inline constexpr int kGb2312Charset = 134;
+// The dots per inch at which the design's pixels are the screen's.
+inline constexpr int kDesignDpi = 96;
 
+// Every font asks for the Chinese (GB2312) character set.
 struct FontSpec {
     std::string_view face;
-    int pixel_height; // character height, as a negative LOGFONT height
+    int pixel_height; // the characters' height, not the line's
     int weight;       // 400 normal, 700 bold
-    int charset;
 };
 
 struct ControlSpec {
@@ -78,12 +80,12 @@ inline constexpr ControlSpec kLink{
     .accessible_name = "",
 };
 
-inline constexpr ControlSpec kResultLabel{
+inline constexpr ControlSpec kResultLine{
     .name = "标签2",
     .kind = ControlKind::StaticLabel,
     .rect = {8, 196, 283, 22},
     .caption = "显示预产期结果",
-    .font = FontSpec{"宋体", 12, 700, kGb2312Charset},
+    .font = FontSpec{"宋体", 12, 700},
     .text_colour = Rgb{0, 128, 0},
     .accessible_name = "",
 };
@@ -93,7 +95,7 @@ inline constexpr ControlSpec kCalendar{
     .kind = ControlKind::MonthCalendar,
     .rect = {16, 40, 268, 144},
     .caption = "",
-    .font = FontSpec{"宋体", 12, 400, kGb2312Charset},
+    .font = FontSpec{"宋体", 12, 400},
     .text_colour = std::nullopt,
     // The frame's question says what the calendar is for.
     .accessible_name = "请选择末次月经日期",
@@ -104,7 +106,7 @@ inline constexpr ControlSpec kQuestionFrame{
     .kind = ControlKind::GroupFrame,
     .rect = {10, 16, 279, 174},
     .caption = "请选择末次月经日期",
-    .font = FontSpec{"宋体", 14, 700, kGb2312Charset},
+    .font = FontSpec{"宋体", 14, 700},
     .text_colour = Rgb{255, 0, 0},
     .accessible_name = "",
 };
@@ -115,6 +117,16 @@ inline constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{1752} 
 inline constexpr std::chrono::year_month_day kLastDate{std::chrono::year{9999} / 12 / 31};
 
 // The design's order, which is also the creation order.
-inline constexpr std::array<const ControlSpec*, 4> kControls{&kLink, &kResultLabel, &kCalendar, &kQuestionFrame};
+inline constexpr std::array<const ControlSpec*, 4> kControls{&kLink, &kResultLine, &kCalendar, &kQuestionFrame};
+
+// Where a control stands in that order.
+constexpr std::size_t IndexOf(const ControlSpec& design) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i] == &design) {
+            return i;
+        }
+    }
+    return kControls.size();
+}
 
 } // namespace form

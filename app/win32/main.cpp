@@ -6,7 +6,7 @@ namespace {
 
 [[noreturn]] void ProgramStart(HINSTANCE instance, int show) {
     win32ui::CreationFailure failure;
-    const HWND window = win32ui::CreateMainWindow(instance, failure);
+    const HWND window = win32ui::BuildMainWindow(instance, failure);
     if (window == nullptr) {
         MessageBoxW(nullptr, win32ui::FailureMessage(failure).c_str(), win32ui::ProgramName().c_str(),
                     MB_OK | MB_ICONERROR);

@@ -214,7 +214,7 @@ LRESULT CALLBACK MessageCounter::Counting(HWND hwnd, UINT message, WPARAM wparam
 
 void Win32Window::SetUp() {
     win32ui::CreationFailure failure;
-    window_ = win32ui::CreateMainWindow(GetModuleHandleW(nullptr), failure);
+    window_ = win32ui::BuildMainWindow(GetModuleHandleW(nullptr), failure);
     ASSERT_NE(window_, nullptr) << "error " << failure.error;
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);

@@ -183,7 +183,7 @@ QString AccessibleDayCell::text(QAccessible::Text type) const {
     const QDate date = DateOfCell(calendar, grid_->Model(), row_, column_);
     switch (type) {
     case QAccessible::Name:
-        return DayName(calendar, date);
+        return SpokenDate(calendar, date);
     case QAccessible::Description:
         return grid_->Grid()->currentIndex() == grid_->Model().index(row_, column_) ? grid_->Announcement() : QString();
     default:
@@ -257,7 +257,7 @@ AccessibleDayGrid* AccessibleOf(QTableView* grid) {
 
 } // namespace
 
-QString DayName(const QCalendarWidget& calendar, QDate day) {
+QString SpokenDate(const QCalendarWidget& calendar, QDate day) {
     const QString name = calendar.locale().toString(day, QStringLiteral("yyyy年M月d日 dddd"));
     return day == QDate::currentDate() ? name + QStringLiteral(" 今天") : name;
 }

@@ -9,7 +9,7 @@ namespace qtui {
 
 // How a screen reader hears a day: 2026年12月22日 星期二, and today as
 // today: 2026年12月21日 星期一 今天.
-QString DayName(const QCalendarWidget& calendar, QDate day);
+QString SpokenDate(const QCalendarWidget& calendar, QDate day);
 
 // Screen readers meet the calendar's day grid as whole dates: each day cell
 // is named by its date and weekday (2026年12月22日 星期二), and the weekday

@@ -1,6 +1,6 @@
 #include "ui/qt/fonts.hpp"
 
-#include "ui/qt/text.hpp"
+#include "ui/qt/conversions.hpp"
 
 #include <QDir>
 #include <QString>

@@ -4,15 +4,14 @@
 #include "ui/form.hpp"
 #include "ui/qt/accessible_day_grid.hpp"
 #include "ui/qt/colours.hpp"
+#include "ui/qt/conversions.hpp"
 #include "ui/qt/day_grid_fitter.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/navigation_bar.hpp"
 #include "ui/qt/qt_translations.hpp"
 #include "ui/qt/result_line.hpp"
-#include "ui/qt/text.hpp"
 #include "ui/qt/today_mark.hpp"
 #include "ui/qt/week_start.hpp"
-#include "ui/qt/year_month_day.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -58,13 +57,13 @@ QAccessibleInterface* AccessibleWindow(const QString& /*class_name*/, QObject* o
     return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
-QLabel* BuildLabel(const form::ControlSpec& design, QWidget* parent) {
+QLabel* BuildResultLine(const form::ControlSpec& design, QWidget* parent) {
     auto* label = Build<ResultLine>(design, parent);
     label->setText(ToQString(design.caption));
     return label;
 }
 
-QLabel* BuildHyperlink(const form::ControlSpec& design, QWidget* parent) {
+QLabel* BuildLink(const form::ControlSpec& design, QWidget* parent) {
     auto* link = Build<QLabel>(design, parent);
     // The design gives it no address: it shows its caption and opens nothing.
     link->setTextFormat(Qt::PlainText);
@@ -90,7 +89,7 @@ QCalendarWidget* BuildCalendar(const form::ControlSpec& design, QWidget* parent)
     return calendar;
 }
 
-QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
+QGroupBox* BuildQuestionFrame(const form::ControlSpec& design, QWidget* parent) {
     auto* frame = Build<QGroupBox>(design, parent);
     frame->setTitle(ToQString(design.caption));
     // It frames the calendar by position only: keep it beneath and out of the
@@ -103,8 +102,10 @@ QGroupBox* BuildFrame(const form::ControlSpec& design, QWidget* parent) {
 } // namespace
 
 MainWindow::MainWindow()
-    : link_(BuildHyperlink(form::kLink, this)), result_label_(BuildLabel(form::kResultLabel, this)),
-      calendar_(BuildCalendar(form::kCalendar, this)), question_frame_(BuildFrame(form::kQuestionFrame, this)),
+    : link_(BuildLink(form::kLink, this)), result_line_(BuildResultLine(form::kResultLine, this)),
+      calendar_(BuildCalendar(form::kCalendar, this)),
+      question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)), controls_{link_, result_line_, calendar_,
+                                                                                 question_frame_},
       day_grid_(DayGrid(calendar_)), qt_weekend_colour_(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
     Q_UNUSED(accessible_window_installed);
@@ -121,10 +122,13 @@ MainWindow::MainWindow()
 
     // selectionChanged() covers the keyboard and clicks on a new day;
     // clicked() a click on the day already selected, activated() Enter.
-    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { ShowLineIf(picks_.Moved()); });
+    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+        picks_.Moved();
+        ShowLine();
+    });
     connect(calendar_, &QCalendarWidget::clicked, this, [this] { ShowLineIf(picks_.Picked()); });
     connect(calendar_, &QCalendarWidget::activated, this, [this] { ShowLineIf(picks_.Picked()); });
-    connect(calendar_, &QCalendarWidget::currentPageChanged, this, &MainWindow::FollowPage);
+    connect(calendar_, &QCalendarWidget::currentPageChanged, this, &MainWindow::SelectOnNewPage);
     if (day_grid_ != nullptr) {
         // The day grid holds the keyboard focus, so it carries the
         // calendar's name too.
@@ -139,17 +143,17 @@ MainWindow::MainWindow()
         focus_announcement_.setSingleShot(true);
         focus_announcement_.setInterval(0);
         connect(&focus_announcement_, &QTimer::timeout, this,
-                [this] { AnnounceFocus(day_grid_, result_label_->text()); });
+                [this] { AnnounceFocus(day_grid_, result_line_->text()); });
         // Tab goes from the days to the line, then along the calendar's own
         // controls and back to the days.
-        QWidget::setTabOrder(day_grid_, result_label_);
-        MakeNavigationBarReachable(calendar_, day_grid_, result_label_);
+        QWidget::setTabOrder(day_grid_, result_line_);
+        MakeNavigationBarReachable(calendar_, day_grid_, result_line_);
     }
     // The calendar has the focus at start.
     calendar_->setFocus();
 }
 
-void MainWindow::FollowPage(int year, int month) const {
+void MainWindow::SelectOnNewPage(int year, int month) {
     // The month buttons, the month menu and the year field turn the page and
     // move the keyboard's cursor, but not the selection. The selection
     // follows, as in Windows' calendar, so that the day a screen reader
@@ -200,13 +204,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::ApplyTextColours() {
-    const std::pair<const form::ControlSpec&, QWidget*> controls[] = {{form::kLink, link_},
-                                                                      {form::kResultLabel, result_label_},
-                                                                      {form::kCalendar, calendar_},
-                                                                      {form::kQuestionFrame, question_frame_}};
-    for (const auto& [design, widget] : controls) {
-        if (design.text_colour) {
-            ApplyTextColour(widget, *design.text_colour, palette());
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        if (const auto& colour = form::kControls[i]->text_colour) {
+            ApplyTextColour(controls_[i], *colour, palette());
         }
     }
     // The calendar's palette is the window's, and not yet updated when the
@@ -226,8 +226,8 @@ void MainWindow::ShowLine() {
     const QDate today = QDate::currentDate();
     const QString line =
         QString::fromStdString(duedate::BuildResultText(ToYearMonthDay(picked), ToYearMonthDay(today)));
-    result_label_->setText(line);
-    DescribeNavigationBar(calendar_, DayName(*calendar_, picked) + QLatin1Char(' ') + line);
+    result_line_->setText(line);
+    DescribeNavigationBar(calendar_, SpokenDate(*calendar_, picked) + QLatin1Char(' ') + line);
     // Screen readers do not speak a label's changes: the focused day says it.
     if (day_grid_ != nullptr) {
         AnnouncePick(day_grid_, line);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/form.hpp"
 #include "ui/qt/pick_filter.hpp"
 
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
+
+#include <array>
 
 class QCalendarWidget;
 class QGroupBox;
@@ -30,12 +33,16 @@ private:
     void ShowLineIf(bool picked);
     // Shows the result line for the date now selected.
     void ShowLine();
-    void FollowPage(int year, int month) const;
+    // The month buttons, the month menu and the year field turn the page;
+    // the selection follows to the same day, or the new month's last.
+    void SelectOnNewPage(int year, int month);
 
     QLabel* const link_;
-    QLabel* const result_label_;
+    QLabel* const result_line_;
     QCalendarWidget* const calendar_;
     QGroupBox* const question_frame_;
+    // The same, in the form's order.
+    const std::array<QWidget*, form::kControls.size()> controls_;
     // The calendar's own day view, or null in a Qt that names it otherwise:
     // the calendar then works as Qt makes it, without the refinements here.
     QTableView* const day_grid_;

@@ -11,11 +11,8 @@ public:
     // A key press or a click on the days begins: a new input.
     void NewInput() { moved_ = false; }
 
-    // The selection moved: a pick.
-    bool Moved() {
-        moved_ = true;
-        return true;
-    }
+    // The selection moved, which is a pick of its own.
+    void Moved() { moved_ = true; }
 
     // The calendar reports a pick: one, unless this input moved the selection.
     [[nodiscard]] bool Picked() const { return !moved_; }

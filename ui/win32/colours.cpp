@@ -14,13 +14,17 @@ bool HighContrastOn() {
 
 } // namespace
 
-COLORREF TextColourFor(const form::ControlSpec& design) {
-    if (HighContrastOn() || !design.text_colour) {
-        return GetSysColor(COLOR_WINDOWTEXT);
+void ApplyTextColour(HDC dc, const form::ControlSpec& design) {
+    if (!design.text_colour) {
+        return;
+    }
+    if (HighContrastOn()) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return;
     }
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const form::Rgb shown = form::ReadableOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
-    return RGB(shown.red, shown.green, shown.blue);
+    SetTextColor(dc, RGB(shown.red, shown.green, shown.blue));
 }
 
 } // namespace win32ui

@@ -19,25 +19,26 @@ HFONT DesignedFont(const form::FontSpec& design, int dpi, HWND /*control*/) {
     return CreateFontFor(design, dpi);
 }
 
-// What each kind of control is made as.
-struct Kind {
+// What each kind of control is made as: its window class, id, style and
+// the maker of its font.
+struct Recipe {
     const wchar_t* window_class;
     int id;
     DWORD style;
     HFONT (*create_font)(const form::FontSpec& design, int dpi, HWND control);
 };
 
-Kind KindOf(form::ControlKind kind) {
+Recipe RecipeFor(form::ControlKind kind) {
     switch (kind) {
     case form::ControlKind::HyperlinkLabel:
-        return {WC_LINK, IDC_HYPERLINK, kCommonStyle, DesignedFont};
+        return {WC_LINK, IDC_LINK, kCommonStyle, DesignedFont};
     case form::ControlKind::StaticLabel:
         // One line, clipped at the right edge, never wrapped out of sight.
-        return {WC_STATIC, IDC_RESULT_LABEL, kCommonStyle | SS_LEFTNOWORDWRAP | SS_NOPREFIX, CreateLabelFont};
+        return {WC_STATIC, IDC_RESULT_LINE, kCommonStyle | SS_LEFTNOWORDWRAP | SS_NOPREFIX, CreateLabelFont};
     case form::ControlKind::MonthCalendar:
         return {MONTHCAL_CLASS, IDC_CALENDAR, kCommonStyle | WS_TABSTOP, CreateCalendarFont};
     case form::ControlKind::GroupFrame:
-        return {WC_BUTTON, IDC_FRAME, kCommonStyle | BS_GROUPBOX, DesignedFont};
+        return {WC_BUTTON, IDC_QUESTION_FRAME, kCommonStyle | BS_GROUPBOX, DesignedFont};
     }
     return {WC_STATIC, 0, kCommonStyle, DesignedFont};
 }
@@ -60,14 +61,14 @@ void KeepToOneMonth(HWND calendar, const form::Rect& placed) {
 } // namespace
 
 const wchar_t* ClassOf(form::ControlKind kind) {
-    return KindOf(kind).window_class;
+    return RecipeFor(kind).window_class;
 }
 
-HWND CreateControl(const form::ControlSpec& design, HWND parent, HINSTANCE instance) {
-    const Kind kind = KindOf(design.kind);
+HWND BuildControl(const form::ControlSpec& design, HWND parent, HINSTANCE instance) {
+    const Recipe recipe = RecipeFor(design.kind);
     const std::string_view text = design.caption.empty() ? design.accessible_name : design.caption;
-    return CreateWindowExW(0, kind.window_class, Widen(text).c_str(), kind.style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)), instance, nullptr);
+    return CreateWindowExW(0, recipe.window_class, Widen(text).c_str(), recipe.style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(recipe.id)), instance, nullptr);
 }
 
 void PlaceControl(const form::ControlSpec& design, HWND control, int dpi, HFONT& font) {
@@ -75,7 +76,7 @@ void PlaceControl(const form::ControlSpec& design, HWND control, int dpi, HFONT&
                             Scale(design.rect.height, dpi)};
     SetWindowPos(control, nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (design.font) {
-        const HFONT fitted = KindOf(design.kind).create_font(*design.font, dpi, control);
+        const HFONT fitted = RecipeFor(design.kind).create_font(*design.font, dpi, control);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fitted), TRUE);
         if (font != nullptr) {
             DeleteObject(font);

@@ -12,7 +12,7 @@ const wchar_t* ClassOf(form::ControlKind kind);
 // A control of the design, unplaced: its class, id, style and window text
 // (its caption, or for the calendar, which draws none, its name for screen
 // readers, which read the window text). Null where Windows refuses.
-HWND CreateControl(const form::ControlSpec& design, HWND parent, HINSTANCE instance);
+HWND BuildControl(const form::ControlSpec& design, HWND parent, HINSTANCE instance);
 
 // Places the control where the design puts it at `dpi`, and gives it its
 // designed font at that DPI, fitted where its kind needs it (the label's to a

@@ -5,7 +5,7 @@
 namespace win32ui {
 
 int Scale(int value, int dpi) {
-    return MulDiv(value, dpi, kDesignDpi);
+    return MulDiv(value, dpi, form::kDesignDpi);
 }
 
 int SystemDpi() {

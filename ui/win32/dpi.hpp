@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui/form.hpp"
+
 #include <windows.h>
 
 namespace win32ui {
 
-// The design's sizes are pixels at this DPI.
-inline constexpr int kDesignDpi = 96;
-
-// A length of the design at `dpi`.
+// A length of the design, in pixels at form::kDesignDpi, at `dpi`.
 int Scale(int value, int dpi);
 
 // The system's DPI, which a window opens with before it knows its monitor's.

@@ -6,10 +6,10 @@
 #include "ui/win32/controls.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
-#include "ui/win32/live_region.hpp"
 #include "ui/win32/pick_filter.hpp"
+#include "ui/win32/question_frame.hpp"
 #include "ui/win32/resource.h"
-#include "ui/win32/self_painting_frame.hpp"
+#include "ui/win32/result_line.hpp"
 
 #include <commctrl.h>
 
@@ -28,49 +28,48 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 // What one window owns besides its child windows: their fonts, the frame's
 // painter, the label's live region and what the handlers remember.
 struct MainWindow {
-    MainWindow(HWND hwnd, CreationFailure* creation_failure) : window(hwnd), failure(creation_failure) {}
+    MainWindow(HWND window, CreationFailure* creation_failure) : hwnd(window), failure(creation_failure) {}
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() {
-        for (HFONT font : fonts) {
-            if (font != nullptr) {
-                DeleteObject(font);
+        for (const ChildControl& control : controls) {
+            if (control.font != nullptr) {
+                DeleteObject(control.font);
             }
         }
     }
 
-    HWND window;
-    int dpi = kDesignDpi; // the design is scaled from kDesignDpi to this
+    // A control of the design, and the font made for it.
+    struct ChildControl {
+        HWND hwnd = nullptr;
+        HFONT font = nullptr;
+    };
+
+    HWND hwnd;
+    int dpi = form::kDesignDpi; // the design is scaled from form::kDesignDpi to this
     // Where WM_CREATE says what failed; null once the window is made.
     CreationFailure* failure;
     // The frame around the calendar, which paints itself.
-    std::optional<SelfPaintingFrame> frame_painter;
+    std::optional<QuestionFrame> question_frame;
     // Tells the calendar's picks from their echoes.
     std::optional<PickFilter> picks;
     // The control that had the focus when the window was last deactivated.
     HWND focus = nullptr;
     // The label, which screen readers read out when its line changes.
-    std::optional<LiveRegion> result_line;
-    std::array<HWND, form::kControls.size()> controls{};
-    std::array<HFONT, form::kControls.size()> fonts{};
+    std::optional<ResultLine> result_line;
+    // In the design's order.
+    std::array<ChildControl, form::kControls.size()> controls{};
 
-    [[nodiscard]] HWND Control(const form::ControlSpec& design) const {
-        for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-            if (form::kControls[i] == &design) {
-                return controls[i];
-            }
-        }
-        return nullptr;
-    }
+    [[nodiscard]] HWND HwndOf(const form::ControlSpec& design) const { return controls[form::IndexOf(design)].hwnd; }
 };
 
 // Shows the line for `picked`, as the calendar's notification gives it.
 void ShowLine(MainWindow& window, std::chrono::year_month_day picked) {
     SYSTEMTIME today{};
-    MonthCal_GetToday(window.Control(form::kCalendar), &today);
+    MonthCal_GetToday(window.HwndOf(form::kCalendar), &today);
     const std::wstring line = Widen(duedate::BuildResultText(picked, ToYearMonthDay(today)));
     // The same text again would only flicker and be read out again.
-    const HWND label = window.Control(form::kResultLabel);
+    const HWND label = window.HwndOf(form::kResultLine);
     if (WindowText(label) != line) {
         SetWindowTextW(label, line.c_str());
         window.result_line->Changed();
@@ -79,33 +78,33 @@ void ShowLine(MainWindow& window, std::chrono::year_month_day picked) {
 
 // Places every control and makes its font for the window's DPI.
 void LayOut(MainWindow& window) {
-    window.frame_painter->SetDpi(window.dpi);
+    window.question_frame->SetDpi(window.dpi);
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-        PlaceControl(*form::kControls[i], window.controls[i], window.dpi, window.fonts[i]);
+        PlaceControl(*form::kControls[i], window.controls[i].hwnd, window.dpi, window.controls[i].font);
     }
-    RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool OnCreate(MainWindow& window) {
-    auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.window, GWLP_HINSTANCE));
+    auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.hwnd, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         const form::ControlSpec& design = *form::kControls[i];
-        const HWND control = CreateControl(design, window.window, instance);
+        const HWND control = BuildControl(design, window.hwnd, instance);
         if (control == nullptr) {
             const DWORD error = GetLastError();
             *window.failure = {L"创建控件“" + Widen(design.name) + L"”（" + ClassOf(design.kind) + L"）", error};
             return false;
         }
-        window.controls[i] = control;
+        window.controls[i].hwnd = control;
     }
     window.failure = nullptr;
-    window.result_line.emplace(window.Control(form::kResultLabel));
-    window.frame_painter.emplace(window.Control(form::kQuestionFrame));
-    window.dpi = DpiOf(window.window);
+    window.result_line.emplace(window.HwndOf(form::kResultLine));
+    window.question_frame.emplace(window.HwndOf(form::kQuestionFrame));
+    window.dpi = DpiOf(window.hwnd);
     LayOut(window);
-    SizeWindowToDesign(window.window, window.dpi);
+    SizeWindowToDesign(window.hwnd, window.dpi);
 
-    const HWND calendar = window.Control(form::kCalendar);
+    const HWND calendar = window.HwndOf(form::kCalendar);
     SYSTEMTIME range[2]{ToSystemTime(form::kFirstDate), ToSystemTime(form::kLastDate)};
     MonthCal_SetRange(calendar, GDTR_MIN | GDTR_MAX, range);
     SYSTEMTIME selected{};
@@ -114,7 +113,7 @@ bool OnCreate(MainWindow& window) {
     window.focus = calendar;
 
     // The frame only outlines the calendar: keep it beneath, never over it.
-    SetWindowPos(window.Control(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
+    SetWindowPos(window.HwndOf(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
@@ -123,14 +122,14 @@ bool OnCreate(MainWindow& window) {
 // laid out afresh at the new DPI, in the rectangle Windows suggests.
 LRESULT OnDpiChanged(MainWindow& window, WPARAM wparam, const RECT& suggested) {
     window.dpi = HIWORD(wparam);
-    SetWindowPos(window.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+    SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut(window);
     return 0;
 }
 
 LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
-    const HWND calendar = window.Control(form::kCalendar);
+    const HWND calendar = window.HwndOf(form::kCalendar);
     if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
         return 0;
     }
@@ -149,7 +148,7 @@ LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
 LRESULT OnActivate(MainWindow& window, WPARAM wparam) {
     if (LOWORD(wparam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window.window, focus)) {
+        if (focus != nullptr && IsChild(window.hwnd, focus)) {
             window.focus = focus;
         }
     } else if (window.focus != nullptr) {
@@ -160,8 +159,8 @@ LRESULT OnActivate(MainWindow& window, WPARAM wparam) {
 
 LRESULT OnCtlColorStatic(const MainWindow& window, HDC dc, HWND control) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-        if (window.controls[i] == control && form::kControls[i]->text_colour) {
-            SetTextColor(dc, TextColourFor(*form::kControls[i]));
+        if (window.controls[i].hwnd == control) {
+            ApplyTextColour(dc, *form::kControls[i]);
         }
     }
     // An opaque background: the label's old text never shows through a new one.
@@ -172,8 +171,8 @@ LRESULT OnCtlColorStatic(const MainWindow& window, HDC dc, HWND control) {
 // High Contrast switched, or the system colours changed: the calendar follows
 // only when told, and every caption is drawn again in the new colours.
 void OnSystemColoursChanged(const MainWindow& window, UINT message, WPARAM wparam, LPARAM lparam) {
-    SendMessageW(window.Control(form::kCalendar), message, wparam, lparam);
-    RedrawWindow(window.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    SendMessageW(window.HwndOf(form::kCalendar), message, wparam, lparam);
+    RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // High Contrast comes as a setting; so do the metrics the fonts are fitted
@@ -192,14 +191,14 @@ LRESULT OnFontChange(MainWindow& window) {
 
 LRESULT OnDestroy(MainWindow& window) {
     window.result_line.reset();
-    window.frame_painter.reset();
+    window.question_frame.reset();
     PostQuitMessage(0);
     return 0;
 }
 
 // The last message: the controls are gone by now, so their fonts may go too.
 void OnNcDestroy(MainWindow* window) {
-    SetWindowLongPtrW(window->window, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, 0);
     delete window;
 }
 
@@ -248,7 +247,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 
 } // namespace
 
-HWND CreateMainWindow(HINSTANCE instance, CreationFailure& failure) {
+HWND BuildMainWindow(HINSTANCE instance, CreationFailure& failure) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_DATE_CLASSES | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

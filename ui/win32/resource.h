@@ -5,7 +5,7 @@
 
 #define IDI_HEART 1
 
-#define IDC_HYPERLINK 101
-#define IDC_RESULT_LABEL 102
+#define IDC_LINK 101
+#define IDC_RESULT_LINE 102
 #define IDC_CALENDAR 103
-#define IDC_FRAME 104
+#define IDC_QUESTION_FRAME 104

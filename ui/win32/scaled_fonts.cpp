@@ -18,7 +18,7 @@ HFONT CreateFontOfWeight(const form::FontSpec& design, int pixel_height, int wei
     LOGFONTW font{};
     font.lfHeight = -pixel_height; // negative: character height, not cell height
     font.lfWeight = weight;
-    font.lfCharSet = static_cast<BYTE>(design.charset);
+    font.lfCharSet = GB2312_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;

@@ -1,4 +1,4 @@
-#include "ui/win32/live_region.hpp"
+#include "ui/win32/result_line.hpp"
 
 #include "ui/win32/system_library.hpp"
 
@@ -17,7 +17,7 @@ constexpr GUID kIAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 
 
 } // namespace
 
-LiveRegion::LiveRegion(HWND control) : control_(control), ole32_(LoadSystemLibrary(L"ole32.dll")) {
+ResultLine::ResultLine(HWND control) : control_(control), ole32_(LoadSystemLibrary(L"ole32.dll")) {
     const auto initialise = Lookup<decltype(&CoInitializeEx)>(ole32_, "CoInitializeEx");
     const auto create = Lookup<decltype(&CoCreateInstance)>(ole32_, "CoCreateInstance");
     if (initialise == nullptr || create == nullptr) {
@@ -36,7 +36,7 @@ LiveRegion::LiveRegion(HWND control) : control_(control), ole32_(LoadSystemLibra
     annotations_->SetHwndProp(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
 }
 
-LiveRegion::~LiveRegion() {
+ResultLine::~ResultLine() {
     if (annotations_ != nullptr) {
         MSAAPROPID property = kLiveSettingProperty;
         annotations_->ClearHwndProps(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
@@ -52,7 +52,7 @@ LiveRegion::~LiveRegion() {
     }
 }
 
-void LiveRegion::Changed() const {
+void ResultLine::Changed() const {
     NotifyWinEvent(kLiveRegionChanged, control_, OBJID_CLIENT, CHILDID_SELF);
 }
 

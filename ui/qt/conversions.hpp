@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 #include <chrono>
+#include <string_view>
 
 namespace qtui {
+
+// The form's UTF-8 texts as Qt holds them.
+inline QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // A QDate as the calculation takes it. The calendar's range starts in 1752,
 // so Qt's lack of a year 0 never comes into it.

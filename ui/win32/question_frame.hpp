@@ -12,14 +12,14 @@ namespace win32ui {
 // styles are on (else an etched one), and the caption in the parent's
 // colours on a filled background that breaks the border; for the screen and
 // for PrintWindow and thumbnails alike.
-class SelfPaintingFrame {
+class QuestionFrame {
 public:
-    explicit SelfPaintingFrame(HWND frame);
-    SelfPaintingFrame(const SelfPaintingFrame&) = delete;
-    SelfPaintingFrame& operator=(const SelfPaintingFrame&) = delete;
-    SelfPaintingFrame(SelfPaintingFrame&&) = delete;
-    SelfPaintingFrame& operator=(SelfPaintingFrame&&) = delete;
-    ~SelfPaintingFrame();
+    explicit QuestionFrame(HWND frame);
+    QuestionFrame(const QuestionFrame&) = delete;
+    QuestionFrame& operator=(const QuestionFrame&) = delete;
+    QuestionFrame(QuestionFrame&&) = delete;
+    QuestionFrame& operator=(QuestionFrame&&) = delete;
+    ~QuestionFrame();
 
     // The caption's place is scaled to the window's DPI.
     void SetDpi(int dpi) { dpi_ = dpi; }

@@ -9,15 +9,15 @@ namespace win32ui {
 // A control whose new text screen readers (Narrator, NVDA) read out when it
 // changes, though the focus stays elsewhere: a polite live region. Windows
 // before 8 knows no live regions; there it is a plain control.
-class LiveRegion {
+class ResultLine {
 public:
-    explicit LiveRegion(HWND control);
-    LiveRegion(const LiveRegion&) = delete;
-    LiveRegion& operator=(const LiveRegion&) = delete;
-    LiveRegion(LiveRegion&&) = delete;
-    LiveRegion& operator=(LiveRegion&&) = delete;
+    explicit ResultLine(HWND control);
+    ResultLine(const ResultLine&) = delete;
+    ResultLine& operator=(const ResultLine&) = delete;
+    ResultLine(ResultLine&&) = delete;
+    ResultLine& operator=(ResultLine&&) = delete;
     // Call while the control still exists.
-    ~LiveRegion();
+    ~ResultLine();
 
     // The control's text has changed.
     void Changed() const;

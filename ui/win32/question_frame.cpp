@@ -1,4 +1,4 @@
-#include "ui/win32/self_painting_frame.hpp"
+#include "ui/win32/question_frame.hpp"
 
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
@@ -15,7 +15,7 @@ namespace win32ui {
 
 // The part of uxtheme the frame draws its border with when visual styles
 // are on; every function is null when the library is absent.
-struct SelfPaintingFrame::VisualStyles {
+struct QuestionFrame::VisualStyles {
     VisualStyles() : module(LoadSystemLibrary(L"uxtheme.dll")) {
         open = Lookup<decltype(&OpenThemeData)>(module, "OpenThemeData");
         draw = Lookup<decltype(&DrawThemeBackground)>(module, "DrawThemeBackground");
@@ -49,18 +49,18 @@ struct SelfPaintingFrame::VisualStyles {
     decltype(&CloseThemeData) close = nullptr;
 };
 
-SelfPaintingFrame::SelfPaintingFrame(HWND frame)
-    : frame_(frame), dpi_(kDesignDpi), visual_styles_(std::make_unique<VisualStyles>()) {
+QuestionFrame::QuestionFrame(HWND frame)
+    : frame_(frame), dpi_(form::kDesignDpi), visual_styles_(std::make_unique<VisualStyles>()) {
     SetWindowSubclass(frame_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-SelfPaintingFrame::~SelfPaintingFrame() {
+QuestionFrame::~QuestionFrame() {
     RemoveWindowSubclass(frame_, Procedure, 0);
 }
 
-LRESULT CALLBACK SelfPaintingFrame::Procedure(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
-                                              DWORD_PTR self) {
-    const auto& painter = *reinterpret_cast<const SelfPaintingFrame*>(self);
+LRESULT CALLBACK QuestionFrame::Procedure(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                                          DWORD_PTR self) {
+    const auto& painter = *reinterpret_cast<const QuestionFrame*>(self);
     switch (message) {
     case WM_ERASEBKGND:
         return 1; // the paint fills every pixel
@@ -78,7 +78,7 @@ LRESULT CALLBACK SelfPaintingFrame::Procedure(HWND frame, UINT message, WPARAM w
     }
 }
 
-void SelfPaintingFrame::Paint(HDC dc) const {
+void QuestionFrame::Paint(HDC dc) const {
     const HWND frame = frame_;
     const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
     auto* const background = reinterpret_cast<HBRUSH>(SendMessageW(

@@ -1,5 +1,5 @@
 #include "ui/qt/main_window.hpp"
-#include "ui/qt/qt_translations.hpp"
+#include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
 #include <QList>
@@ -72,9 +72,8 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
         held_messages.clear();
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(DUEDATE_APP_ID));
-        // Qt's own texts in the window's language, like the calendar.
         QTranslator qt_texts;
-        qtui::InstallQtTranslations(qt_texts);
+        qtui::SetUpProcess(qt_texts);
 
         qtui::MainWindow window;
         window.show();

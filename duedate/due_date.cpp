@@ -10,7 +10,7 @@ namespace {
 std::string Decimal(long long number) {
     std::array<char, 24> digits{};
     char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    return std::string(digits.data(), end);
+    return {digits.data(), end};
 }
 
 } // namespace

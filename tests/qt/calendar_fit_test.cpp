@@ -9,6 +9,7 @@
 // QT_FONT_DPI, QT_SCALE_FACTOR; EXPECTED_FACE the face that must be in use):
 // the test runs once for each.
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -18,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -115,7 +117,12 @@ class CalendarFitTest : public QObject {
                                 .arg(colours.size())));
     }
 
+    QTranslator qt_texts_;
+
 private slots:
+    // The process as the program sets it up.
+    void initTestCase() { qtui::SetUpProcess(qt_texts_); }
+
     void wholeInAWindowMadeInTheStyle_data() { AddStyleRows(); }
     void wholeInAWindowMadeInTheStyle() {
         QFETCH(QString, style);

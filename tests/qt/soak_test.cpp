@@ -3,6 +3,7 @@
 // the label must show the line for the date the calendar has selected.
 #include "tests/shared/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/process_setup.hpp"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +37,12 @@ long ResidentBytes() {
 class SoakTest : public QObject {
     Q_OBJECT
 
+    QTranslator qt_texts_;
+
 private slots:
+    // The process as the program sets it up.
+    void initTestCase() { qtui::SetUpProcess(qt_texts_); }
+
     void randomPicks() {
         qtui::MainWindow window;
         window.show();

@@ -1,7 +1,7 @@
 #include "tests/shared/contrast.hpp"
 #include "tests/shared/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
-#include "ui/qt/qt_translations.hpp"
+#include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -104,8 +104,7 @@ QColor CommonestColour(const QImage& image) {
             ++counts[image.pixel(x, y)];
         }
     }
-    return QColor(
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+    return {std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first};
 }
 
 // How a caption's strokes stand out where solid: of its pixels of the
@@ -174,6 +173,7 @@ class WindowTest : public QObject {
     QLabel* line_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
     QGroupBox* frame_ = nullptr;
+    QTranslator qt_texts_;
     // Another program's window, where a test needs this one inactive.
     std::unique_ptr<QWidget> other_window_;
 
@@ -243,6 +243,9 @@ class WindowTest : public QObject {
     }
 
 private slots:
+    // The process as the program sets it up.
+    void initTestCase() { qtui::SetUpProcess(qt_texts_); }
+
     void init() {
         window_ = std::make_unique<qtui::MainWindow>();
         window_->show();
@@ -513,8 +516,6 @@ private slots:
 
     // Qt's own texts speak the window's language: the year field's menu.
     void qtsOwnTextsAreChinese() {
-        QTranslator translator;
-        QVERIFY(qtui::InstallQtTranslations(translator));
         auto* year = calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
         QVERIFY(year != nullptr);
         const std::unique_ptr<QMenu> menu(year->findChild<QLineEdit*>()->createStandardContextMenu());
@@ -522,7 +523,6 @@ private slots:
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QCoreApplication::removeTranslator(&translator);
         // An action's text ends with its shortcut, after a tab.
         QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^复制\\(&C\\)\t"))).isEmpty(),
                  qPrintable(texts.join(QLatin1Char('|'))));
@@ -604,7 +604,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         auto* year = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
         auto* month = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
-        QVERIFY(year != nullptr && month != nullptr);
+        QVERIFY(year != nullptr);
+        QVERIFY(month != nullptr);
         const QStringList months{"一月", "二月", "三月", "四月", "五月",   "六月",
                                  "七月", "八月", "九月", "十月", "十一月", "十二月"};
         for (const QDate page : {QDate::currentDate(), QDate(2031, 1, 1), QDate(1752, 9, 14)}) {

@@ -262,10 +262,12 @@ QString SpokenDate(const QCalendarWidget& calendar, QDate day) {
     return day == QDate::currentDate() ? name + QStringLiteral(" 今天") : name;
 }
 
+void InstallDayGridAccessibility() {
+    QAccessible::installFactory(DayGridFactory);
+    QAccessible::installUpdateHandler(DropFocusTheGridHasNot);
+}
+
 void MakeDayGridAccessible(QCalendarWidget* calendar, QTableView* grid) {
-    static const bool factory_installed =
-        (QAccessible::installFactory(DayGridFactory), QAccessible::installUpdateHandler(DropFocusTheGridHasNot), true);
-    Q_UNUSED(factory_installed);
     // An interface Qt made before the grid and its calendar were marked is
     // replaced.
     const auto mark = [](QWidget* widget) {

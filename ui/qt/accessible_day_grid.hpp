@@ -11,6 +11,11 @@ namespace qtui {
 // today: 2026年12月21日 星期一 今天.
 QString SpokenDate(const QCalendarWidget& calendar, QDate day);
 
+// For the process, once: the interfaces below, which take the place of Qt's
+// for each calendar marked by MakeDayGridAccessible, and a filter that keeps
+// Qt from telling screen readers that a day has the focus while it has not.
+void InstallDayGridAccessibility();
+
 // Screen readers meet the calendar's day grid as whole dates: each day cell
 // is named by its date and weekday (2026年12月22日 星期二), and the weekday
 // row Qt draws is a row of column headers named 星期一 … 星期日; the

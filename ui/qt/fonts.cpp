@@ -3,6 +3,7 @@
 #include "ui/qt/conversions.hpp"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
@@ -10,35 +11,33 @@
 namespace qtui {
 namespace {
 
-// A light face such as AR PL UMing, smoothed at 12 px, has strokes thinner
-// than a pixel that never reach the text's colour. Its package ships an
-// optional rule (conf.avail/25-arphic-uming-bitmaps.conf) that draws it
-// unsmoothed, from its hinted outlines, below 17 px. Debian keeps the rules
-// that font packages offer in fontconfig's conf.avail, and fontconfig's own
-// generic ones elsewhere, so every rule named *-bitmaps.conf there is such a
-// rule. It is added to this process's configuration only: the user's
-// fontconfig, and other programs, are left as they are. Fontconfig tests the
-// size in device pixels, so on a scaled screen the text stays smooth.
-void LoadFacesOwnSmallSizeRules() {
+// The faces the window asks for whose packages offer a rule for drawing them
+// crisp at small sizes, by the rule's own name: AR PL UMing, smoothed at
+// 12 px, has strokes thinner than a pixel that never reach the text's
+// colour, and its rule draws it unsmoothed, from its hinted outlines, below
+// 17 px. The folder also holds fontconfig's generic rules (70-no-bitmaps and
+// the like), which are for the user to choose.
+constexpr const char* kSmallSizeRules[] = {"25-arphic-uming-bitmaps.conf"};
+
+} // namespace
+
+void LoadSmallSizeRules() {
     FcConfig* const config = FcConfigGetCurrent();
     FcChar8* const folder = FcConfigGetFilename(config, reinterpret_cast<const FcChar8*>("conf.avail"));
     if (folder == nullptr) {
         return;
     }
-    const QDir rules(QString::fromUtf8(reinterpret_cast<const char*>(folder)), QStringLiteral("*-bitmaps.conf"),
-                     QDir::Name, QDir::Files | QDir::Readable);
+    const QDir rules(QString::fromUtf8(reinterpret_cast<const char*>(folder)));
     FcStrFree(folder);
-    for (const QString& rule : rules.entryList()) {
-        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(rules.filePath(rule).toUtf8().constData()),
-                             FcFalse);
+    for (const char* const rule : kSmallSizeRules) {
+        const QString path = rules.filePath(QString::fromLatin1(rule));
+        if (QFileInfo(path).isReadable()) {
+            FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.toUtf8().constData()), FcFalse);
+        }
     }
 }
 
-} // namespace
-
 QFont FontFor(const form::FontSpec& design) {
-    static const bool rules_loaded = (LoadFacesOwnSmallSizeRules(), true);
-    Q_UNUSED(rules_loaded);
     QFont font;
     // Song/Ming faces look like the designed one; a sans face only as the
     // last resort, when none of these is installed.

@@ -6,10 +6,14 @@
 
 namespace qtui {
 
+// For the process, once: the rules that the packages of the faces FontFor
+// asks for offer for drawing them crisp at small sizes (AR PL UMing's bitmap
+// rule), from fontconfig's conf.avail. They apply in this program only, as
+// Windows draws 宋体, below the size they name in device pixels; the user's
+// fontconfig and other programs are left as they are.
+void LoadSmallSizeRules();
+
 // The designed font, in the designed face or the closest installed one.
-// Faces whose own package offers a rule for drawing them crisp at small
-// sizes (AR PL UMing's bitmap rule) are drawn by that rule in this program,
-// below the size it names in device pixels, as Windows draws 宋体.
 QFont FontFor(const form::FontSpec& design);
 
 } // namespace qtui

@@ -13,8 +13,6 @@
 #include "ui/qt/today_mark.hpp"
 #include "ui/qt/week_start.hpp"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
@@ -48,13 +46,6 @@ template <typename Widget> Widget* Build(const form::ControlSpec& design, QWidge
         widget->setFont(FontFor(*design.font));
     }
     return widget;
-}
-
-// Qt exposes a plain top-level QWidget as a bare panel; a screen reader
-// should meet a window, named by its title.
-QAccessibleInterface* AccessibleWindow(const QString& /*class_name*/, QObject* object) {
-    auto* window = dynamic_cast<MainWindow*>(object);
-    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
 QLabel* BuildResultLine(const form::ControlSpec& design, QWidget* parent) {
@@ -107,8 +98,6 @@ MainWindow::MainWindow()
       question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)), controls_{link_, result_line_, calendar_,
                                                                                  question_frame_},
       day_grid_(DayGrid(calendar_)), qt_weekend_colour_(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color()) {
-    static const bool accessible_window_installed = (QAccessible::installFactory(AccessibleWindow), true);
-    Q_UNUSED(accessible_window_installed);
     setObjectName(ToQString(form::kMainWindow.name));
     setWindowTitle(ToQString(form::kMainWindow.title));
     QIcon icon;

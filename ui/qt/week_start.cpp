@@ -36,7 +36,7 @@ Qt::DayOfWeek SystemWeekStart() {
         return kChineseWeekStart;
     }
     // first_weekday counts from the week's origin, 1 being the origin itself.
-    const int first_weekday = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, time_locale.get())[0];
+    const int first_weekday = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, time_locale.get())[0]);
     // The origin is a number where the C library keeps a pointer.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto origin =

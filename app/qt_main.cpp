@@ -1,3 +1,5 @@
+#include "ui/program_name.hpp"
+#include "ui/qt/conversions.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/process_setup.hpp"
 
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,27 +28,29 @@ QtMessageHandler qt_handler = nullptr;
 
 // The line in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), where
 // the program has a catalogue for it, else in English.
-QByteArray InUsersLanguage(const char* context, const char* english) {
+QString InUsersLanguage(const char* context, const char* english) {
     QTranslator catalogue;
-    if (catalogue.load(QLocale::system(), QStringLiteral("duedate-calculator"), QStringLiteral("_"),
+    if (catalogue.load(QLocale::system(), qtui::ToQString(form::kExecutableName), QStringLiteral("_"),
                        QStringLiteral(":/i18n"))) {
         const QString translated = catalogue.translate(context, english);
         if (!translated.isEmpty()) {
-            return translated.toLocal8Bit();
+            return translated;
         }
     }
-    return english;
+    return QString::fromUtf8(english);
 }
 
 [[noreturn]] void FailToStart() {
     const bool has_display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    // %1 is the executable's name.
     const char* const line =
         has_display ? QT_TRANSLATE_NOOP("StartupFailure",
-                                        "duedate-calculator: cannot open its window: no Qt platform plugin could start "
+                                        "%1: cannot open its window: no Qt platform plugin could start "
                                         "on this display (is it running? on Wayland, is qt6-wayland installed?)")
-                    : QT_TRANSLATE_NOOP("StartupFailure", "duedate-calculator: cannot open its window: there is no "
+                    : QT_TRANSLATE_NOOP("StartupFailure", "%1: cannot open its window: there is no "
                                                           "display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
-    std::fputs(InUsersLanguage("StartupFailure", line).append('\n').constData(), stderr);
+    const QString text = InUsersLanguage("StartupFailure", line).arg(qtui::ToQString(form::kExecutableName));
+    std::fputs(text.toLocal8Bit().append('\n').constData(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -61,8 +66,8 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
         // The program takes no command line: Qt sees only a program name, so
         // none of its own options (-platform, -style, ...) apply either.
         int argc = 1;
-        char name[] = "duedate-calculator";
-        char* argv[] = {name, nullptr};
+        std::string name(form::kExecutableName);
+        char* argv[] = {name.data(), nullptr};
         qt_handler = qInstallMessageHandler(HoldStartupMessage);
         QApplication application(argc, argv);
         qInstallMessageHandler(qt_handler);

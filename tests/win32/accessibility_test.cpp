@@ -74,8 +74,8 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
                                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
     win_events.clear();
-    EXPECT_TRUE(AccessibleName(Label()) == L"显示预产期结果");
-    EXPECT_TRUE(AccessibleName(Calendar()) == L"请选择末次月经日期");
+    EXPECT_EQ(AccessibleName(Label()), L"显示预产期结果");
+    EXPECT_EQ(AccessibleName(Calendar()), L"请选择末次月经日期");
 
     // The name-change event that Windows raises for WM_SETTEXT is not tried
     // here: Wine raises none for it. The label, a live region, raises its own.
@@ -86,7 +86,7 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     Click(Calendar(), at);
     const std::wstring line = Text(Label());
     EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
-    EXPECT_TRUE(AccessibleName(Label()) == line);
+    EXPECT_EQ(AccessibleName(Label()), line);
     const std::vector<std::pair<DWORD, HWND>> once{{kLiveRegionChanged, Label()}};
     EXPECT_EQ(win_events, once);
     UnhookWinEvent(hook);

@@ -40,10 +40,7 @@ double CaptionContrast(HWND control, bool green, LONG height, COLORREF backgroun
     for (LONG y = 0; y < std::min(height, client.bottom); ++y) {
         for (LONG x = 0; x < client.right; ++x) {
             const COLORREF pixel = pixels[static_cast<std::size_t>(y * client.right + x)];
-            const int r = GetRValue(pixel);
-            const int g = GetGValue(pixel);
-            const int b = GetBValue(pixel);
-            if (green ? g > r + 60 && g > b + 60 : r > g + 100 && r > b + 100) {
+            if (IsOfHue(pixel, green)) {
                 ink.push_back(Contrast(pixel, background));
             }
         }
@@ -208,8 +205,7 @@ TEST_F(Win32Window, TheFramePrintsAsItPaints) {
         int red = 0;
         for (LONG y = 0; y < caption.cy; ++y) {
             for (LONG x = 0; x < caption_end; ++x) {
-                const COLORREF pixel = GetPixel(dc, x, y);
-                red += GetRValue(pixel) > GetGValue(pixel) + 100 && GetRValue(pixel) > GetBValue(pixel) + 100;
+                red += IsOfHue(GetPixel(dc, x, y), false) ? 1 : 0;
             }
         }
         EXPECT_GT(red, 20);

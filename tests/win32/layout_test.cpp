@@ -116,7 +116,7 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
     EXPECT_EQ(picked.wMonth, 8);
     EXPECT_EQ(picked.wDay, 31);
     // 31 August + 7 days is 7 September, + 9 months 7 June; 112 days to today.
-    EXPECT_TRUE(Text(Label()) == L"预产期为： 2027-6-7       现在是第16周");
+    EXPECT_EQ(Text(Label()), L"预产期为： 2027-6-7       现在是第16周");
     POINT today_line{};
     EXPECT_TRUE(FindHit(calendar, MCHT_TODAYLINK, today_line)) << "the today line is not inside the calendar";
     EXPECT_GT(today_line.y, at.y);

@@ -9,7 +9,7 @@ namespace win32_test {
 namespace {
 
 TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
-    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    EXPECT_EQ(Text(Label()), L"显示预产期结果");
     const HWND calendar = Calendar();
     FixToday(calendar);
     struct Pick {
@@ -33,7 +33,7 @@ TEST_F(Win32Window, ClickingDaysShowsTheirLines) {
             MonthCal_GetCurSel(calendar, &picked);
             EXPECT_EQ(picked.wMonth, pick.month);
             EXPECT_EQ(picked.wDay, pick.day);
-            EXPECT_TRUE(Text(Label()) == pick.line);
+            EXPECT_EQ(Text(Label()), pick.line);
         }
         // After three picks the label shows the last line alone, as it
         // paints it afresh: no earlier line shows through.
@@ -69,7 +69,7 @@ TEST_F(Win32Window, TheRangesEndsCanBePicked) {
         POINT at{};
         ASSERT_TRUE(FindDay(calendar, end.date.wMonth, end.date.wDay, at));
         Click(calendar, at);
-        EXPECT_TRUE(Text(Label()) == end.line);
+        EXPECT_EQ(Text(Label()), end.line);
         // The longest lines stay on one line: nothing is drawn below it.
         const HDC dc = GetDC(Label());
         const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Label(), WM_GETFONT, 0, 0)));
@@ -91,7 +91,7 @@ TEST_F(Win32Window, ClickingTheSelectedDayShowsItsLineOnce) {
     const MessageCounter texts_set(Label(), WM_SETTEXT);
     Click(calendar, at);
     Click(calendar, at);
-    EXPECT_TRUE(Text(Label()) == kLineOfToday);
+    EXPECT_EQ(Text(Label()), kLineOfToday);
     // The second click changes nothing, so nothing is set or read out again.
     EXPECT_EQ(texts_set.Count(), 1);
 }
@@ -101,7 +101,7 @@ TEST_F(Win32Window, ClickingTheHyperlinkChangesNothing) {
     RECT rect{};
     GetClientRect(link, &rect);
     Click(link, {rect.right / 2, rect.bottom / 2});
-    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    EXPECT_EQ(Text(Label()), L"显示预产期结果");
     EXPECT_TRUE(Text(link).empty());
 }
 
@@ -121,18 +121,18 @@ TEST_F(Win32Window, TheHintStaysUntilTheSelectionMoves) {
     MonthCal_GetCurSel(Calendar(), &selected);
     // What Wine's today timer sends: the selection as it is.
     SendSelectionChange(window_, Calendar(), selected);
-    EXPECT_TRUE(Text(Label()) == L"显示预产期结果");
+    EXPECT_EQ(Text(Label()), L"显示预产期结果");
 
     SYSTEMTIME today = Date(2026, 12, 21);
     MonthCal_SetToday(Calendar(), &today);
     SYSTEMTIME moved = Date(2027, 1, 31);
     ASSERT_TRUE(MonthCal_SetCurSel(Calendar(), &moved));
     SendSelectionChange(window_, Calendar(), moved);
-    EXPECT_TRUE(Text(Label()) == L"预产期为： 2027-11-7       现在是第-5周");
+    EXPECT_EQ(Text(Label()), L"预产期为： 2027-11-7       现在是第-5周");
     // And once a line is shown, a repeat for its date leaves it be.
     SetWindowTextW(Label(), L"unchanged");
     SendSelectionChange(window_, Calendar(), moved);
-    EXPECT_TRUE(Text(Label()) == L"unchanged");
+    EXPECT_EQ(Text(Label()), L"unchanged");
 }
 
 TEST_F(Win32Window, StartsWithTodaySelected) {
@@ -181,7 +181,7 @@ TEST_F(Win32Window, WeeksCountToTheLocalDate) {
     Click(Calendar(), at);
     const std::wstring line = Text(Label());
     const std::wstring week = utc_ahead ? L"现在是第0周" : L"现在是第1周";
-    EXPECT_TRUE(line.size() > week.size() && line.compare(line.size() - week.size(), week.size(), week) == 0)
+    EXPECT_TRUE(line.ends_with(week))
         << "local " << local.wYear << "-" << local.wMonth << "-" << local.wDay << ", UTC " << utc.wYear << "-"
         << utc.wMonth << "-" << utc.wDay;
 }

@@ -113,7 +113,7 @@ TEST(Win32Resources, VersionSaysWhatWindowsShows) {
         {L"CompanyName", L"预产期计算器开发者"},
     };
     for (const auto& [name, expected] : values) {
-        EXPECT_TRUE(VersionValue(info, name) == expected) << "value " << std::string(name, name + wcslen(name));
+        EXPECT_EQ(VersionValue(info, name), expected) << "value " << std::string(name, name + wcslen(name));
     }
     EXPECT_EQ(VersionValue(info, L"LegalCopyright").rfind(L"Copyright © 2026 ", 0), 0u);
     // The numbers Explorer shows as 文件版本 and 产品版本.
@@ -149,7 +149,7 @@ TEST(Win32Failure, SaysWhatFailedAndWhy) {
     EXPECT_EQ(with_code.rfind(L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407", 0), 0u);
     EXPECT_EQ(with_code.back(), L'。');
     const std::wstring without = win32ui::FailureMessage({L"创建主窗口", 0});
-    EXPECT_TRUE(without == L"预产期计算器无法启动：创建主窗口失败，Windows 未给出错误代码。");
+    EXPECT_EQ(without, L"预产期计算器无法启动：创建主窗口失败，Windows 未给出错误代码。");
 }
 
 } // namespace

@@ -156,11 +156,7 @@ int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top) {
     int count = 0;
     for (LONG y = rect.top; y < rect.bottom; ++y) {
         for (LONG x = rect.left; x < rect.right; ++x) {
-            const COLORREF pixel = GetPixel(dc, x, y);
-            const int r = GetRValue(pixel);
-            const int g = GetGValue(pixel);
-            const int b = GetBValue(pixel);
-            count += (green ? g > r + 60 && g > b + 60 : r > g + 100 && r > b + 100) ? 1 : 0;
+            count += IsOfHue(GetPixel(dc, x, y), green) ? 1 : 0;
         }
     }
     ReleaseDC(hwnd, dc);
@@ -269,13 +265,13 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             EXPECT_EQ(rect.left, Scaled(c.rect.left, dpi));
             EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
         }
-        EXPECT_TRUE(Text(control) == c.text);
+        EXPECT_EQ(Text(control), c.text);
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             ASSERT_NE(font, nullptr);
             LOGFONTW logfont{};
             ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
-            EXPECT_TRUE(std::wstring(logfont.lfFaceName) == L"宋体");
+            EXPECT_EQ(std::wstring(logfont.lfFaceName), L"宋体");
             // The label may lose a pixel or two, but only where a usual
             // line would not fit in the designed font; where another face
             // stands for 宋体, the calendar whatever the whole month needs

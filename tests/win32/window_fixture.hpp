@@ -4,6 +4,8 @@
 // program makes it, and the ways a test finds its parts, clicks them and
 // reads what they draw.
 
+#include "tests/shared/hue.hpp"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -48,6 +50,12 @@ void Click(HWND hwnd, POINT at);
 // How large a text is drawn in a control's font.
 SIZE TextExtent(HWND control, const wchar_t* text);
 // Pixels of the colour's hue within rows `top` to `height` of a control.
+// Whether a pixel is of the design's green, or else of its red.
+inline bool IsOfHue(COLORREF pixel, bool green) {
+    return testing_shared::IsOfHue({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)},
+                                   green ? testing_shared::Hue::Green : testing_shared::Hue::Red);
+}
+
 int CountPixelsOfHue(HWND hwnd, bool green, LONG height, LONG top = 0);
 // A control's client area as shown on screen, or as it paints itself into a
 // bitmap filled beforehand with magenta, which only an opaque background

@@ -1,0 +1,142 @@
+// The keyboard's way round the window, where screen readers follow it: Tab
+// and Shift+Tab over every control, and what each does with the keys.
+
+#include "tests/qt/window_fixture.hpp"
+#include "tests/shared/expected_line.hpp"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace qt_test;
+
+class AccessibilityTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // Tab reaches the line, which copies itself whole with Ctrl+C and shows a
+    // focus mark only while it has the focus; Shift+Tab goes back.
+    void tabReachesTheLine() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTableView* view = DayView(calendar_);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Right);
+        const QImage unfocused = line_->grab().toImage();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QLabel* line = line_;
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8(ExpectedLine(QDate::currentDate().addDays(1), QDate::currentDate())));
+        QVERIFY(line->grab().toImage() != unfocused);
+        QTest::keyClick(line, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(line->grab().toImage(), unfocused);
+        // A click on the line leaves the keys with the days.
+        QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(calendar_->selectedDate(), QDate::currentDate().addDays(2));
+    }
+
+    // Tab walks every control in the order they are drawn: the days, the
+    // line, the calendar's own buttons and back; Shift+Tab the other way. A
+    // button shows its focus mark only while Tab has put the focus there.
+    // Space or Enter on an arrow turns the page and keeps the focus there;
+    // on the month menu or the year field it opens them, and a month chosen
+    // or a year entered hands the focus to the days.
+    void tabWalksEveryControl() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const auto focused = [] {
+            QWidget* widget = QApplication::focusWidget();
+            return widget == nullptr                              ? QStringLiteral("nothing")
+                   : qobject_cast<QTableView*>(widget) != nullptr ? QStringLiteral("days")
+                   : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
+                                                                  : widget->objectName();
+        };
+        const QStringList order{"标签2", "上个月", "年份", "月份", "下个月", "days"};
+        std::map<QWidget*, QImage> unmarked;
+        for (auto* button : calendar_->findChildren<QToolButton*>()) {
+            unmarked[button] = button->grab().toImage();
+        }
+        QStringList walked;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focused();
+            if (auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget())) {
+                QVERIFY2(button->grab().toImage() != unmarked[button], qPrintable(focused() + " shows no focus"));
+            }
+        }
+        QCOMPARE(walked, order);
+        for (const auto& [button, image] : unmarked) {
+            QVERIFY2(button->grab().toImage() == image, qPrintable(button->accessibleName() + " still marked"));
+        }
+        walked.clear();
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            walked << focused();
+        }
+        QCOMPARE(walked, (QStringList{"下个月", "月份", "年份", "上个月", "标签2", "days"}));
+        // Each button works from the keyboard, and its page turn is a pick.
+        const QDate today = QDate::currentDate();
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto shows = [this, &today](const QDate& date) {
+            return calendar_->selectedDate() == date && line_->text() == QString::fromUtf8(ExpectedLine(date, today));
+        };
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("上个月"));
+        press(Qt::Key_Space);
+        QVERIFY(shows(today.addMonths(-1)));
+        QCOMPARE(focused(), QStringLiteral("上个月"));
+        press(Qt::Key_Return);
+        QVERIFY(shows(today.addMonths(-1).addMonths(-1)));
+        QCOMPARE(focused(), QStringLiteral("上个月"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("年份"));
+        press(Qt::Key_Space);
+        QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        const QDate two_back = today.addMonths(-1).addMonths(-1);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(two_back.year() - 1));
+        press(Qt::Key_Return);
+        QVERIFY(shows(two_back.addYears(-1)));
+        QCOMPARE(focused(), QStringLiteral("days"));
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(focused(), QStringLiteral("月份"));
+        // The menu runs its own loop: the keys are typed into it from there.
+        // It opens on the month shown; one down is the month after.
+        bool menu_opened = false;
+        QTimer::singleShot(0, [&menu_opened] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu_opened = menu != nullptr;
+            if (menu_opened) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        press(Qt::Key_Return);
+        QVERIFY(menu_opened);
+        const QDate chosen = two_back.addYears(-1).addMonths(1);
+        QTRY_VERIFY(shows(chosen));
+        QCOMPARE(focused(), QStringLiteral("days"));
+        // The next key goes to the days.
+        press(Qt::Key_Left);
+        QVERIFY(shows(chosen.addDays(-1)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("下个月"));
+        press(Qt::Key_Return);
+        QVERIFY(shows(chosen.addDays(-1).addMonths(1)));
+        QCOMPARE(focused(), QStringLiteral("下个月"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("days"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,216 @@
+// How the window is drawn, at 1x, in each style, active and inactive: the
+// captions' and the days' contrast, dark themes, today's mark.
+
+#include "tests/qt/window_fixture.hpp"
+
+#include <QStyleFactory>
+#include <QTextCharFormat>
+
+using namespace qt_test;
+
+class AppearanceTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    // Green and red as drawn: a style may take a caption's colour from
+    // elsewhere than the palette set.
+    void captionsInTheirHues() {
+        QCOMPARE(line_->palette().color(QPalette::WindowText).hue(), QColor(0, 128, 0).hue());
+        QCOMPARE(frame_->palette().color(QPalette::WindowText).hue(), QColor(255, 0, 0).hue());
+        QVERIFY(CountPixelsOfHue(line_->grab().toImage(), QColor(0, 128, 0)) > 20);
+        QVERIFY(CountPixelsOfHue(frame_->grab().toImage(), QColor(255, 0, 0)) > 20);
+    }
+
+    // Each caption as the screen shows it, at 1x, in each style, with the
+    // window active and with another window active: its strokes' cores at
+    // 4.5:1 against the background drawn beside them, in the designed colour
+    // wherever that reaches 4.5:1 there, else in a shade of its hue.
+    void captionsReach4_5AsDrawn_data() { AddStyleRows(); }
+    void captionsReach4_5AsDrawn() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        QVERIFY(DrawActive(active));
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        struct Caption {
+            QWidget* widget;
+            QColor design;
+            int height;
+        };
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
+            QRect area = caption.widget->geometry();
+            area.setHeight(caption.height);
+            const QImage drawn = window_->grab(area).toImage();
+            QCOMPARE(drawn.devicePixelRatio(), 1.0);
+            const QColor background = CommonestColour(drawn);
+            const QColor shown = caption.widget->palette().color(group, QPalette::WindowText);
+            const QString what =
+                QStringLiteral("%1 on %2: %3").arg(caption.widget->objectName(), background.name(), shown.name());
+            QCOMPARE(background, window_->palette().color(group, QPalette::Window));
+            if (Contrast(caption.design, background) >= 4.5) {
+                QVERIFY2(shown == caption.design, qPrintable(what));
+            }
+            QVERIFY2(shown.hue() == caption.design.hue(), qPrintable(what));
+            const double contrast = CaptionContrast(drawn, caption.design, background);
+            QVERIFY2(contrast >= 4.5, qPrintable(what + QStringLiteral(", %1:1").arg(contrast, 0, 'f', 2)));
+        }
+    }
+
+    void darkThemesGetLegibleTints() {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            dark.setColor(group, QPalette::Window, QColor(45, 45, 45));
+            dark.setColor(group, QPalette::WindowText, QColor(238, 238, 236));
+            dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(group, QPalette::Text, QColor(238, 238, 236));
+            dark.setColor(group, QPalette::Button, QColor(53, 53, 53));
+            dark.setColor(group, QPalette::ButtonText, QColor(238, 238, 236));
+        }
+        // The theme changes while the window is open, as a desktop switch does.
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        const QColor background = window_->palette().color(QPalette::Window);
+        struct Caption {
+            QWidget* widget;
+            QColor design;
+            int height;
+        };
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
+            const QColor shown = caption.widget->palette().color(QPalette::WindowText);
+            QVERIFY2(Contrast(shown, background) >= 4.5, qPrintable(shown.name()));
+            QCOMPARE(shown.hue(), caption.design.hue());
+            QRect area = caption.widget->geometry();
+            area.setHeight(caption.height);
+            const QImage drawn = window_->grab(area).toImage();
+            const QColor drawn_background = drawn.pixelColor(drawn.width() - 1, drawn.height() / 2);
+            QCOMPARE(drawn_background, background);
+            const double contrast = DrawnContrast(drawn, caption.design, drawn_background);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
+        // The weekends' days, which Qt draws in a fixed red: a Sunday of the
+        // page that is not the selected day.
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+        int sunday = 1 + (7 - first.dayOfWeek()) % 7;
+        if (sunday == calendar_->selectedDate().day()) {
+            sunday += 7;
+        }
+        // Drawn at 1x, as the screen shows it.
+        QTableView* view = DayView(calendar_);
+        const QImage day = view->viewport()->grab(view->visualRect(CellOf(calendar_, sunday))).toImage();
+        QCOMPARE(day.pixelColor(1, 1), QColor(30, 30, 30));
+        const StrokeCore weekend = StrokeCoreOf(day);
+        QVERIFY2(weekend.contrast >= 4.5, qPrintable(QString::number(weekend.contrast)));
+        // Back on a light theme: each caption the least shade that reaches
+        // 4.5:1 there again, and the weekends in the shade of Qt's pure red
+        // that reaches 4.5:1 on white.
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        for (const Caption& caption : {Caption{line_, QColor(0, 128, 0), 22}, Caption{frame_, QColor(255, 0, 0), 24}}) {
+            const QColor shown = caption.widget->palette().color(QPalette::WindowText);
+            QVERIFY(Contrast(shown, light.color(QPalette::Window)) >= 4.5);
+            QCOMPARE(shown.hue(), caption.design.hue());
+        }
+        QCOMPARE(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
+        QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
+    }
+
+    // A theme whose inactive window is lighter than its active one: each
+    // caption is shaded for the group it is drawn with, and the weekends for
+    // both.
+    void eachPaletteGroupGetsItsOwnShade() {
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        QPalette theme = original;
+        theme.setColor(QPalette::Active, QPalette::Window, QColor(45, 45, 45));
+        theme.setColor(QPalette::Active, QPalette::Base, QColor(30, 30, 30));
+        theme.setColor(QPalette::Inactive, QPalette::Window, QColor(95, 95, 95));
+        theme.setColor(QPalette::Inactive, QPalette::Base, QColor(85, 85, 85));
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor window = theme.color(group, QPalette::Window);
+            for (const auto& [caption, design] :
+                 {std::pair<QWidget*, QColor>{line_, QColor(0, 128, 0)}, {frame_, QColor(255, 0, 0)}}) {
+                const QColor shown = caption->palette().color(group, QPalette::WindowText);
+                QVERIFY2(
+                    Contrast(shown, window) >= 4.5,
+                    qPrintable(
+                        QStringLiteral("%1 in group %2: %3").arg(caption->objectName()).arg(group).arg(shown.name())));
+                QCOMPARE(shown.hue(), design.hue());
+            }
+            const QColor weekend = calendar_->weekdayTextFormat(Qt::Sunday).foreground().color();
+            QVERIFY2(Contrast(weekend, theme.color(group, QPalette::Base)) >= 4.5, qPrintable(weekend.name()));
+        }
+    }
+
+    // The days as the screen shows them, at 1x, with the window active and
+    // with another window active, and a day other than today selected: each
+    // day of the month but the selected one, its digits' cores against its
+    // background. Weekdays as clear as the style's text colour (7:1 where it
+    // has that), the weekends at least 4.5:1 and still red; today's no less
+    // for its mark.
+    void daysAreLegibleAsDrawn_data() { AddStyleRows(); }
+    void daysAreLegibleAsDrawn() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        calendar_->setSelectedDate(AnotherDayOnThisPage());
+        QVERIFY(DrawActive(active));
+        QTableView* view = DayView(calendar_);
+        const QImage drawn = view->viewport()->grab().toImage();
+        QCOMPARE(drawn.devicePixelRatio(), 1.0);
+        const QPalette palette = view->palette();
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        const double wanted =
+            std::min(7.0, Contrast(palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)));
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+        for (int day = 1; day <= first.daysInMonth(); ++day) {
+            const QDate date = first.addDays(day - 1);
+            if (date == calendar_->selectedDate()) {
+                continue;
+            }
+            // Inside the cell's edge, where today's mark lies.
+            const QRect cell = view->visualRect(CellOf(calendar_, day)).adjusted(2, 2, -2, -2);
+            const StrokeCore core = StrokeCoreOf(drawn.copy(cell));
+            const bool weekend = date.dayOfWeek() >= 6;
+            const QString what = QStringLiteral("%1, day %2: %3:1 in %4")
+                                     .arg(style)
+                                     .arg(day)
+                                     .arg(core.contrast, 0, 'f', 1)
+                                     .arg(core.colour.name());
+            QVERIFY2(core.contrast >= (weekend ? 4.5 : wanted), qPrintable(what));
+            if (weekend) {
+                QVERIFY2(core.colour.hue() == 0 && core.colour.saturation() > 120, qPrintable(what));
+            }
+        }
+    }
+
+    // While another day is selected, today's cell is framed at 3:1 against
+    // its background, in the same styles and states; no other day is.
+    void todayIsMarkedWhileAnotherDayIsSelected_data() { AddStyleRows(); }
+    void todayIsMarkedWhileAnotherDayIsSelected() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        const QDate today = QDate::currentDate();
+        calendar_->setSelectedDate(AnotherDayOnThisPage());
+        QVERIFY(DrawActive(active));
+        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        // On today itself the selection is the mark.
+        calendar_->setSelectedDate(today);
+        QTRY_COMPARE(MarkedDays(), QList<int>{});
+    }
+};
+
+QTEST_MAIN(AppearanceTest)
+#include "appearance_test.moc"

@@ -1,0 +1,203 @@
+// Picks as a user makes them, with the mouse and the keys, and the line
+// they show, worked out independently; the local date, and midnight.
+
+#include "tests/qt/window_fixture.hpp"
+#include "tests/shared/expected_line.hpp"
+
+#include <QDateTime>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace qt_test;
+
+class PicksTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheHintAndToday() {
+        QCOMPARE(line_->text(), QStringLiteral("显示预产期结果"));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(calendar_->selectedDate(), today);
+        QCOMPARE(calendar_->yearShown(), today.year());
+        QCOMPARE(calendar_->monthShown(), today.month());
+        QCOMPARE(DayView(calendar_)->currentIndex().data().toString(), QString::number(today.day()));
+    }
+
+    void clickingADayShowsItsLine() {
+        const QDate today = QDate::currentDate();
+        for (const int day : {15, 3, 27}) {
+            ClickCell(calendar_, CellOf(calendar_, day));
+            const QDate picked(calendar_->yearShown(), calendar_->monthShown(), day);
+            QCOMPARE(calendar_->selectedDate(), picked);
+            QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, today)));
+        }
+        // On the next page, reached with the calendar's own button.
+        // The page turned, the selection moves with it, to the same day.
+        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        const QDate next_month = today.addMonths(1);
+        QCOMPARE(calendar_->monthShown(), next_month.month());
+        QCOMPARE(calendar_->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
+        QCOMPARE(line_->text(),
+                 QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 27), today)));
+        ClickCell(calendar_, CellOf(calendar_, 20));
+        QCOMPARE(line_->text(),
+                 QString::fromUtf8(ExpectedLine(QDate(next_month.year(), next_month.month(), 20), today)));
+    }
+
+    void theRangesEndsCanBePicked() {
+        // Windows' month calendar's range, which both programs offer.
+        QCOMPARE(calendar_->minimumDate(), QDate(1752, 9, 14));
+        QCOMPARE(calendar_->maximumDate(), QDate(9999, 12, 31));
+        const QDate today = QDate::currentDate();
+        calendar_->setCurrentPage(1752, 9);
+        const QString turned = line_->text();
+        ClickCell(calendar_, CellOf(calendar_, 13)); // before the range: not a date to pick
+        QCOMPARE(line_->text(), turned);
+        ClickCell(calendar_, CellOf(calendar_, 14));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(1752, 9, 14), today)));
+        calendar_->setCurrentPage(9999, 12);
+        ClickCell(calendar_, CellOf(calendar_, 31));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(9999, 12, 31), today)));
+        QVERIFY(line_->text().startsWith(QStringLiteral("预产期为： 10000-10-7 ")));
+    }
+
+    void clickingTheSelectedDayShowsItsLine() {
+        ClickCell(calendar_, DayView(calendar_)->currentIndex());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today, today)));
+    }
+
+    void arrowKeysShowTheLineOfTheDateReached() {
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        const QDate today = QDate::currentDate();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(1), today)));
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(15), today)));
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(calendar_->selectedDate(), today.addDays(6));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+    }
+
+    // The weeks count to the local date, which far from Greenwich is often
+    // not UTC's (the tests run in zones twelve and fourteen hours away too):
+    // the day picked is one whose week differs between the two. Seven days
+    // back is week 1, but six from UTC's date when UTC is a day behind; six
+    // days back is week 0, but seven from UTC's when it is a day ahead.
+    void weeksCountToTheLocalDate() {
+        const QDate local = QDate::currentDate();
+        const bool utc_ahead = QDateTime::currentDateTimeUtc().date() > local;
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Up);
+        if (utc_ahead) {
+            QTest::keyClick(view, Qt::Key_Right);
+        }
+        const QDate picked = local.addDays(utc_ahead ? -6 : -7);
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, local)));
+        QVERIFY(line_->text().endsWith(utc_ahead ? QStringLiteral("第0周") : QStringLiteral("第1周")));
+    }
+
+    // Left open over midnight, the window moves today's mark to the new day
+    // by itself, and counts a pick's weeks to it. ctest runs this under a
+    // clock set to 2026-12-21 23:59:50 (Monday); under the real clock there
+    // is no midnight to pass.
+    void leftOpenOverMidnight() {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
+            QSKIP("needs the clock set just before midnight on 2026-12-21");
+        }
+        ClickCell(calendar_, CellOf(calendar_, 15));
+        QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
+        QTRY_COMPARE(MarkedDays(), QList<int>{21});
+        QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
+        ClickCell(calendar_, CellOf(calendar_, 15));
+        QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
+    }
+
+    // Every way of turning the page takes the selection along, to the same
+    // day or, where the month is shorter, to its last.
+    void pageTurnsKeepTheDayOrTakeTheMonthsLast_data() {
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<QDate>("reached");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("31 Jan, next month") << QDate(2027, 1, 31) << "下个月" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("31 Mar, previous month") << QDate(2027, 3, 31) << "上个月" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("31 Mar of a leap year, previous month")
+            << QDate(2028, 3, 31) << "上个月" << QDate(2028, 2, 29) << "2028-12-7";
+        QTest::newRow("31 Jan, the month menu's next")
+            << QDate(2027, 1, 31) << "月份" << QDate(2027, 2, 28) << "2027-12-7";
+        QTest::newRow("29 Feb, the year field to 2025")
+            << QDate(2024, 2, 29) << "2025" << QDate(2025, 2, 28) << "2025-12-7";
+        QTest::newRow("15 Jun, the year field to 2030")
+            << QDate(2026, 6, 15) << "2030" << QDate(2030, 6, 15) << "2031-3-22";
+    }
+    void pageTurnsKeepTheDayOrTakeTheMonthsLast() {
+        QFETCH(QDate, picked);
+        QFETCH(QString, turn);
+        QFETCH(QDate, reached);
+        QFETCH(QString, due);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        calendar_->setSelectedDate(picked);
+        const auto button = [this](const char* name) {
+            return calendar_->findChild<QToolButton*>(QString::fromLatin1(name));
+        };
+        if (turn == QStringLiteral("下个月")) {
+            QTest::mouseClick(button("qt_calendar_nextmonth"), Qt::LeftButton);
+        } else if (turn == QStringLiteral("上个月")) {
+            QTest::mouseClick(button("qt_calendar_prevmonth"), Qt::LeftButton);
+        } else if (turn == QStringLiteral("月份")) {
+            // The menu runs its own loop: the keys are typed into it from there.
+            bool menu_opened = false;
+            QTimer in_the_menu;
+            in_the_menu.setSingleShot(true);
+            connect(&in_the_menu, &QTimer::timeout, [&menu_opened] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                menu_opened = menu != nullptr;
+                if (menu_opened) {
+                    QTest::keyClick(menu, Qt::Key_Down);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            });
+            in_the_menu.start(0);
+            QTest::mouseClick(button("qt_calendar_monthbutton"), Qt::LeftButton);
+            QVERIFY(menu_opened);
+        } else {
+            QTest::mouseClick(button("qt_calendar_yearbutton"), Qt::LeftButton);
+            QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+            QTest::keyClicks(QApplication::focusWidget(), turn);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(calendar_->selectedDate(), reached);
+        QCOMPARE(calendar_->monthShown(), reached.month());
+        QVERIFY2(line_->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
+                 qPrintable(line_->text()));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
+    }
+
+    // Digits typed on the days edit the selected date, year first; after a
+    // page turn with the month buttons, that is the day the page moved to.
+    void aYearTypedAfterAPageTurnGoesToTheDaySelected() {
+        calendar_->setSelectedDate(QDate(2026, 12, 21));
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QCOMPARE(calendar_->selectedDate(), QDate(2027, 1, 21));
+        QTest::keyClicks(view, QStringLiteral("2025"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(calendar_->selectedDate(), QDate(2025, 1, 21));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
+    }
+};
+
+QTEST_MAIN(PicksTest)
+#include "picks_test.moc"

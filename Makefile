@@ -49,8 +49,7 @@ lint: linux windows
 
 # Just the 32-bit Windows program: build/windows/app/win32/duedate-calculator.exe
 windows: deps-windows
-	cmake --preset windows
-	cmake --build --preset windows
+	cmake --workflow --preset windows
 
 # Installs the Linux program, its desktop entry, icons and metadata.
 install: linux
@@ -83,12 +82,10 @@ deps-windows:
 	@packaging/install-deps.sh windows
 
 linux: deps-linux
-	cmake --preset linux
-	cmake --build --preset linux
+	cmake --workflow --preset linux
 
 linux-sanitize: deps-linux
-	cmake --preset linux-sanitize
-	cmake --build --preset linux-sanitize
+	cmake --workflow --preset linux-sanitize
 
 # The README's pictures of the window, from the real programs.
 screenshot: linux windows

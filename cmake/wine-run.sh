@@ -1,54 +1,12 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine in a prefix of the build tree, never the
-# user's ~/.wine. The prefix is made on first use: 32-bit, without the Mono
-# and Gecko installers, at the given DPI, with the designed Song face 宋体
-# standing for an installed face (as on a Windows without 宋体, where the
-# font mapper gives another), and with windows left unmanaged: Wine draws
-# their frames itself and maps them at once, with no wait for a window
-# manager that a bare X display does not have.
-# Usage: wine-run.sh PREFIX DPI FACE PROGRAM [ARGUMENTS...]
+# Runs a Windows program under Wine in a prefix that wine-prefix.sh made.
+# Usage: wine-run.sh PREFIX PROGRAM [ARGUMENTS...]
 set -euo pipefail
 prefix=$1
-dpi=$2
-face=$3
-shift 3
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=mscoree,mshtml=
-
-make_prefix() {
-    wineboot --init >/dev/null 2>&1
-    # Wine's own faces (Tahoma, and Marlett for the caption buttons), from
-    # Debian's fonts-wine, where Windows keeps its fonts: this Wine does not
-    # look for them in its data directory.
-    cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
-    # A .reg file in UTF-16, so that the Chinese face name survives whatever
-    # the locale of the shell that runs this.
-    local reg_file=$prefix/settings.reg
-    { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$reg_file" <<REG
-Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\\Control Panel\\Desktop]
-"LogPixels"=dword:$(printf '%08x' "$dpi")
-
-[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
-"LogPixels"=dword:$(printf '%08x' "$dpi")
-
-[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
-"Managed"="N"
-
-[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]
-"宋体"="$face"
-REG
-    wine regedit /S "$(winepath -w "$reg_file")" >/dev/null 2>&1
-    wineserver -w
-    touch "$prefix/.made"
-}
-
+shift
 if [ ! -f "$prefix/.made" ]; then
-    mkdir -p "$prefix"
-    # Several tests may start at once: only one of them makes the prefix.
-    exec 9>"$prefix.lock"
-    flock 9
-    [ -f "$prefix/.made" ] || make_prefix
-    exec 9>&-
+    echo "wine-run.sh: no Wine prefix at $prefix; ctest makes it (its wineprefix_* fixture), or run cmake/wine-prefix.sh" >&2
+    exit 1
 fi
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=mscoree,mshtml=
 exec wine "$@"

@@ -11,7 +11,7 @@ locale_dir=$4
 output=$5
 
 export LOCPATH=$locale_dir:/usr/lib/locale LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-"$wine_run" "$prefix" 96 "AR PL UMing CN" "$program" &
+"$wine_run" "$prefix" "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

@@ -9,40 +9,23 @@ stripped=${2:-}
 # shellcheck source=../shared/checks.sh
 source "$(dirname "$0")/../shared/checks.sh"
 
-if readelf -hW "$program" | grep -qE 'Type:[[:space:]]+DYN' && readelf -dW "$program" | grep -qE 'FLAGS_1.*PIE'; then
-    ok "position-independent executable"
-else
-    fail "not a PIE"
-fi
-if readelf -lW "$program" | grep -q 'GNU_RELRO'; then
-    ok "RELRO segment"
-else
-    fail "no RELRO segment"
-fi
-if readelf -dW "$program" | grep -qE '\(BIND_NOW\)|FLAGS.*BIND_NOW|FLAGS_1.*NOW'; then
-    ok "bound now (full RELRO)"
-else
-    fail "not BIND_NOW"
-fi
+# What must be there, readelf's options that show it, and what shows it.
+while IFS='|' read -r what options pattern; do
+    # shellcheck disable=SC2086 # the options are words
+    check "$what" grep -qE "$pattern" <<<"$(readelf $options "$program" 2>/dev/null)"
+done <<'HARDENING'
+a shared object (position-independent)|-hW|Type:[[:space:]]+DYN
+a position-independent executable|-dW|FLAGS_1.*PIE
+a RELRO segment|-lW|GNU_RELRO
+bound now (full RELRO)|-dW|\(BIND_NOW\)|FLAGS.*BIND_NOW|FLAGS_1.*NOW
+a GNU_STACK header|-lW|GNU_STACK
+the stack protector|--dyn-syms -W|__stack_chk_fail
+HARDENING
 stack=$(readelf -lW "$program" | grep 'GNU_STACK')
-if [ -z "$stack" ]; then
-    fail "no GNU_STACK header: the stack may be executable"
-elif grep -qE 'RWE|[[:space:]]E[[:space:]]' <<<"$stack"; then
-    fail "executable stack"
-else
-    ok "stack not executable"
-fi
-if readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail'; then
-    ok "stack protector"
-else
-    fail "no stack protector"
-fi
+check "stack not executable" test -n "$stack" -a -z "$(grep -E 'RWE|[[:space:]]E[[:space:]]' <<<"$stack")"
 if [ "$stripped" != "--stripped" ]; then
-    if readelf --debug-dump=macro "$program" 2>/dev/null | grep -qE 'macro : _FORTIFY_SOURCE [23]$'; then
-        ok "built with _FORTIFY_SOURCE"
-    else
-        fail "not built with _FORTIFY_SOURCE"
-    fi
+    check "built with _FORTIFY_SOURCE" grep -qE 'macro : _FORTIFY_SOURCE [23]$' \
+        <<<"$(readelf --debug-dump=macro "$program" 2>/dev/null)"
 fi
 
 finish

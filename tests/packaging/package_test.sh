@@ -18,51 +18,26 @@ deb=${debs[0]}
 [ -f "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 
-if [ "$(field Package)" = duedate-calculator ]; then
-    ok "Package"
-else
-    fail "Package: $(field Package)"
-fi
-if [ "$(field Architecture)" = "$(dpkg --print-architecture)" ]; then
-    ok "Architecture"
-else
-    fail "Architecture"
-fi
-if [ "$(field Section)" = utils ]; then
-    ok "Section"
-else
-    fail "Section: $(field Section)"
-fi
-if [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
-    ok "Version $(field Version)"
-else
-    fail "Version"
-fi
-if [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]]; then
-    ok "Maintainer"
-else
-    fail "Maintainer: $(field Maintainer)"
-fi
+# Each control field and the pattern its value must match.
+while IFS='|' read -r name pattern; do
+    check "$name: $(field "$name")" grep -qE "$pattern" <<<"$(field "$name")"
+done <<FIELDS
+Package|^duedate-calculator$
+Architecture|^$(dpkg --print-architecture)$
+Section|^utils$
+Version|^[0-9]+\.[0-9]+\.[0-9]+$
+Maintainer|^.+ <.+@.+>$
+Recommends|(^|, )qt6-wayland(,|$)
+FIELDS
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
-    [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
+    check "Depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
-ok "Depends: $depends"
-if [[ "$depends" == *"fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei | fonts-wqy-microhei"* ]]; then
-    ok "Depends on a Chinese font"
-else
-    fail "Depends lacks the Chinese fonts: $depends"
-fi
-if [[ "$depends" == *qt6-translations-l10n* ]]; then
-    ok "Depends on Qt's Chinese texts"
-else
-    fail "Depends lacks qt6-translations-l10n"
-fi
-if [[ "$(field Recommends)" == *qt6-wayland* ]]; then
-    ok "Recommends qt6-wayland"
-else
-    fail "Recommends: $(field Recommends)"
-fi
+# A Chinese face comes with it: one of its alternatives is a package that
+# installs, here, a face covering Chinese.
+fonts=$(tr ',' '\n' <<<"$depends" | grep -E '\bfonts-' | tr '|' '\n' | sed 's/^ *//; s/ .*//')
+chinese_faces=$(fc-list :lang=zh file | sed 's/: *$//' | xargs -r dpkg -S 2>/dev/null | cut -d: -f1 | sort -u)
+check "Depends on a Chinese font (${fonts//$'\n'/ })" grep -qxFf <(echo "$fonts") <<<"$chinese_faces"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
@@ -70,11 +45,7 @@ for path in ./usr/bin/duedate-calculator ./usr/share/applications/$id.desktop ./
     ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/doc/duedate-calculator/LICENSE \
     ./usr/share/doc/duedate-calculator/copyright ./usr/share/doc/duedate-calculator/changelog.gz \
     ./usr/share/man/man1/duedate-calculator.1.gz ./usr/share/man/zh_CN/man1/duedate-calculator.1.gz; do
-    if grep -qx "$path" <<<"$contents"; then
-        ok "$path"
-    else
-        fail "missing $path"
-    fi
+    check "$path" grep -qx "$path" <<<"$contents"
 done
 grep -q '^./usr/local' <<<"$contents" && fail "files under /usr/local"
 

@@ -11,29 +11,18 @@ headers=$("$objdump" -p "$exe")
 # shellcheck source=../shared/checks.sh
 source "$(dirname "$0")/../shared/checks.sh"
 
-"$objdump" -f "$exe" | grep -q 'file format pei-i386' || fail "not a PE32 image for i386"
-grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not a GUI-subsystem program"
-
-if grep -qE '^MajorSubsystemVersion[[:space:]]+6$' <<<"$headers" && grep -qE '^MinorSubsystemVersion[[:space:]]+1$' <<<"$headers"; then
-    ok "subsystem version 6.1 (Windows 7)"
-else
-    fail "subsystem version is not 6.1"
-fi
-if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$headers"; then
-    ok "terminal-server aware"
-else
-    fail "not terminal-server aware"
-fi
-if grep -q 'DYNAMIC_BASE' <<<"$headers"; then
-    ok "ASLR (dynamic base)"
-else
-    fail "no ASLR (dynamic base)"
-fi
-if grep -q 'NX_COMPAT' <<<"$headers"; then
-    ok "DEP (NX compatible)"
-else
-    fail "not NX compatible"
-fi
+check "a PE32 image for i386" grep -q 'file format pei-i386' <<<"$("$objdump" -f "$exe")"
+# What the headers must say, and the line that says it.
+while IFS='|' read -r what pattern; do
+    check "$what" grep -qE "$pattern" <<<"$headers"
+done <<'HEADERS'
+a GUI-subsystem program|^Subsystem[[:space:]]+00000002
+subsystem version 6 (Windows 7)|^MajorSubsystemVersion[[:space:]]+6$
+subsystem version 6.1 (Windows 7)|^MinorSubsystemVersion[[:space:]]+1$
+terminal-server aware|TERMINAL_SERVICE_AWARE
+ASLR (dynamic base)|DYNAMIC_BASE
+DEP (NX compatible)|NX_COMPAT
+HEADERS
 # objdump -h prints a section's flags on the line after its name; code
 # sections must be READONLY.
 while read -r section; do
@@ -42,11 +31,7 @@ done < <("$objdump" -h "$exe" | awk '/^ *[0-9]+ /{name=$2; next} /CODE/ && !/REA
 
 allowed='^(KERNEL32|USER32|GDI32|COMCTL32|msvcrt)\.dll$'
 while read -r dll; do
-    if grep -qiE "$allowed" <<<"$dll"; then
-        ok "imports $dll"
-    else
-        fail "imports $dll, which Windows does not ship"
-    fi
+    check "imports $dll, which Windows ships" grep -qiE "$allowed" <<<"$dll"
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 
 finish

@@ -15,3 +15,9 @@ finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+# check WHAT COMMAND [ARGUMENTS...]: ok where the command succeeds, else fail.
+check() {
+    local what=$1
+    shift
+    if "$@"; then ok "$what"; else fail "$what"; fi
+}

@@ -38,19 +38,36 @@ struct ControlCase {
     int weight;
 };
 
-// Whether that line fits the label (283 x 22 at 96 dpi) in the designed font,
-// bold 12 px 宋体, at `dpi`, in the face this prefix gives 宋体.
-bool DesignedLabelFontFits(int dpi) {
-    const HFONT font = CreateFontW(-Scaled(12, dpi), 0, 0, 0, 700, FALSE, FALSE, FALSE, 134, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, kLongLine, static_cast<int>(wcslen(kLongLine)), &size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(font);
-    return size.cx <= Scaled(283, dpi) && size.cy <= Scaled(22, dpi);
+// The fonts that differ from the design's scaled heights, at each DPI the
+// tests reach, as measured and checked by eye: where the usual longest line
+// would not fit the label in the designed height, and where another face
+// than AR PL UMing stands for 宋体, the calendar's, made smaller until the
+// whole month fits (WenQuanYi Zen Hei semibold where its strokes would
+// break, from 9 to 16 px). Each is whole and loses no stroke.
+struct FittedFont {
+    const wchar_t* class_name;
+    const char* face;
+    int dpi;
+    int height;
+    int weight;
+};
+constexpr FittedFont kFittedFonts[] = {
+    {L"Static", "AR PL UMing CN", 120, 14, 700},           {L"SysMonthCal32", "Noto Sans CJK SC", 96, 8, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 144, 12, 400},  {L"SysMonthCal32", "Noto Sans CJK SC", 192, 15, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 240, 19, 400},  {L"SysMonthCal32", "Noto Sans CJK SC", 288, 23, 400},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 96, 9, 600},   {L"SysMonthCal32", "WenQuanYi Zen Hei", 144, 14, 600},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 192, 18, 400}, {L"SysMonthCal32", "WenQuanYi Zen Hei", 216, 21, 400},
+};
+
+const FittedFont* FittedFontOf(const std::wstring& class_name, int dpi) {
+    const char* const face = std::getenv("SONG_FACE");
+    const std::string song = face != nullptr ? face : "AR PL UMing CN";
+    for (const FittedFont& font : kFittedFonts) {
+        if (class_name == font.class_name && song == font.face && font.dpi == dpi) {
+            return &font;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -63,11 +80,6 @@ int ExpectedDpi() {
 bool SongIsUMing() {
     const char* face = std::getenv("SONG_FACE");
     return face == nullptr || std::string(face) == "AR PL UMing CN";
-}
-
-bool SongIsWenQuanYi() {
-    const char* face = std::getenv("SONG_FACE");
-    return face != nullptr && std::string(face) == "WenQuanYi Zen Hei";
 }
 
 int Scaled(int value, int dpi) {
@@ -272,21 +284,12 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             LOGFONTW logfont{};
             ASSERT_NE(GetObjectW(font, sizeof(logfont), &logfont), 0);
             EXPECT_EQ(std::wstring(logfont.lfFaceName), L"宋体");
-            // The label may lose a pixel or two, but only where a usual
-            // line would not fit in the designed font; where another face
-            // stands for 宋体, the calendar whatever the whole month needs
-            // (NothingClips and TheWholeMonthIsInsideTheCalendar check
-            // that it fits).
-            const int slack = ClassName(control) == L"Static" && !DesignedLabelFontFits(dpi) ? Scaled(2, dpi)
-                              : ClassName(control) == L"SysMonthCal32" && !SongIsUMing()     ? Scaled(12, dpi) - 1
-                                                                                             : 0;
-            EXPECT_LE(-logfont.lfHeight, Scaled(c.pixel_height, dpi));
-            EXPECT_GE(-logfont.lfHeight, Scaled(c.pixel_height, dpi) - slack);
-            // WenQuanYi Zen Hei would lose strokes from 9 to 16 px, where
-            // its calendar font is semibold.
-            const bool semibold = ClassName(control) == L"SysMonthCal32" && SongIsWenQuanYi() &&
-                                  -logfont.lfHeight >= 9 && -logfont.lfHeight <= 16;
-            EXPECT_EQ(logfont.lfWeight, semibold ? 600 : c.weight);
+            // The designed height at this DPI, but where written out above.
+            const FittedFont* const fitted = FittedFontOf(ClassName(control), dpi);
+            const int height = fitted != nullptr ? fitted->height : Scaled(c.pixel_height, dpi);
+            const int weight = fitted != nullptr ? fitted->weight : c.weight;
+            EXPECT_EQ(-logfont.lfHeight, height);
+            EXPECT_EQ(logfont.lfWeight, weight);
             EXPECT_EQ(logfont.lfCharSet, 134);
             EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
         }

@@ -22,7 +22,6 @@ int ExpectedDpi();
 // Whether the prefix maps 宋体 to the Ming face it looks most like, which
 // keeps every font at its designed size; other faces may need a smaller one.
 bool SongIsUMing();
-bool SongIsWenQuanYi();
 // A length of the design's 96 dpi at `dpi`.
 int Scaled(int value, int dpi = ExpectedDpi());
 

@@ -1,11 +1,10 @@
 #include "ui/program_name.hpp"
-#include "ui/qt/conversions.hpp"
+#include "ui/qt/creation_failure.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -26,31 +25,8 @@ struct StartupMessage {
 QList<StartupMessage> held_messages;
 QtMessageHandler qt_handler = nullptr;
 
-// The line in the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), where
-// the program has a catalogue for it, else in English.
-QString InUsersLanguage(const char* context, const char* english) {
-    QTranslator catalogue;
-    if (catalogue.load(QLocale::system(), qtui::ToQString(form::kExecutableName), QStringLiteral("_"),
-                       QStringLiteral(":/i18n"))) {
-        const QString translated = catalogue.translate(context, english);
-        if (!translated.isEmpty()) {
-            return translated;
-        }
-    }
-    return QString::fromUtf8(english);
-}
-
 [[noreturn]] void FailToStart() {
-    const bool has_display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    // %1 is the executable's name.
-    const char* const line =
-        has_display ? QT_TRANSLATE_NOOP("StartupFailure",
-                                        "%1: cannot open its window: no Qt platform plugin could start "
-                                        "on this display (is it running? on Wayland, is qt6-wayland installed?)")
-                    : QT_TRANSLATE_NOOP("StartupFailure", "%1: cannot open its window: there is no "
-                                                          "display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
-    const QString text = InUsersLanguage("StartupFailure", line).arg(qtui::ToQString(form::kExecutableName));
-    std::fputs(text.toLocal8Bit().append('\n').constData(), stderr);
+    std::fputs(qtui::FailureMessage().toLocal8Bit().append('\n').constData(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -111,6 +111,10 @@ inline constexpr ControlSpec kQuestionFrame{
     .accessible_name = "",
 };
 
+// The frame's caption starts this far in from the frame's left edge, as a
+// group box's does where the toolkit does not place it itself.
+inline constexpr int kFrameCaptionIndent = 8;
+
 // The dates the calendar offers: the range of Windows' month calendar, from
 // the Gregorian calendar's adoption in Britain in 1752 to the year 9999.
 inline constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{1752} / 9 / 14};

@@ -98,7 +98,7 @@ void QuestionFrame::Paint(HDC dc) const {
         DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
     }
 
-    const int indent = Scale(8, dpi_);
+    const int indent = Scale(form::kFrameCaptionIndent, dpi_);
     const int gap = Scale(2, dpi_);
     RECT label{indent - gap, 0, indent + text.cx + gap, text.cy};
     FillRect(dc, &label, background);

@@ -1,5 +1,6 @@
 #include "ui/win32/question_frame.hpp"
 
+#include "ui/form.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
 #include "ui/win32/scaled_fonts.hpp"

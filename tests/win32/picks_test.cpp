@@ -181,9 +181,8 @@ TEST_F(Win32Window, WeeksCountToTheLocalDate) {
     Click(Calendar(), at);
     const std::wstring line = Text(Label());
     const std::wstring week = utc_ahead ? L"现在是第0周" : L"现在是第1周";
-    EXPECT_TRUE(line.ends_with(week))
-        << "local " << local.wYear << "-" << local.wMonth << "-" << local.wDay << ", UTC " << utc.wYear << "-"
-        << utc.wMonth << "-" << utc.wDay;
+    EXPECT_TRUE(line.ends_with(week)) << "local " << local.wYear << "-" << local.wMonth << "-" << local.wDay << ", UTC "
+                                      << utc.wYear << "-" << utc.wMonth << "-" << utc.wDay;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ QString InUsersLanguage(const char* context, const char* english) {
     QTranslator catalogue;
     if (catalogue.load(QLocale::system(), ToQString(form::kExecutableName), QStringLiteral("_"),
                        QStringLiteral(":/i18n"))) {
-        const QString translated = catalogue.translate(context, english);
+        QString translated = catalogue.translate(context, english);
         if (!translated.isEmpty()) {
             return translated;
         }

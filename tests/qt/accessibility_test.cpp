@@ -7,10 +7,32 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 using namespace qt_test;
+
+namespace {
+
+// Where the keys go now, by the name a screen reader gives it.
+QString Focused() {
+    QWidget* widget = QApplication::focusWidget();
+    return widget == nullptr                              ? QStringLiteral("nothing")
+           : qobject_cast<QTableView*>(widget) != nullptr ? QStringLiteral("days")
+           : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
+                                                          : widget->objectName();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
 
 class AccessibilityTest : public WindowFixture {
     Q_OBJECT
@@ -51,13 +73,7 @@ private slots:
     void tabWalksEveryControl() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        const auto focused = [] {
-            QWidget* widget = QApplication::focusWidget();
-            return widget == nullptr                              ? QStringLiteral("nothing")
-                   : qobject_cast<QTableView*>(widget) != nullptr ? QStringLiteral("days")
-                   : !widget->accessibleName().isEmpty()          ? widget->accessibleName()
-                                                                  : widget->objectName();
-        };
+        const auto focused = Focused;
         const QStringList order{"标签2", "上个月", "年份", "月份", "下个月", "days"};
         std::map<QWidget*, QImage> unmarked;
         for (auto* button : calendar_->findChildren<QToolButton*>()) {
@@ -135,6 +151,113 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("下个月"));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("days"));
+    }
+
+    // Every way out of the year field, opened from the keyboard with 2030
+    // typed: where the focus goes, and the year the page shows. Closed with
+    // a key that ends the edit, it hands the focus to the days; Tab and
+    // Shift+Tab go on from the year's place.
+    void everyWayOutOfTheYearField_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("year");
+        const int shown = QDate::currentDate().year();
+        QTest::newRow("Return") << "Return"
+                                << "days" << 2030;
+        QTest::newRow("Enter") << "Enter"
+                               << "days" << 2030;
+        QTest::newRow("Escape keeps the year") << "Escape"
+                                               << "days" << shown;
+        QTest::newRow("Tab") << "Tab"
+                             << "月份" << 2030;
+        QTest::newRow("Shift+Tab") << "Shift+Tab"
+                                   << "上个月" << 2030;
+        QTest::newRow("a click beside the calendar") << "click"
+                                                     << "days" << 2030;
+    }
+    void everyWayOutOfTheYearField() {
+        QFETCH(QString, way);
+        QFETCH(QString, focus);
+        QFETCH(int, year);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        for (int i = 0; i < 3; ++i) {
+            Press(Qt::Key_Tab);
+        }
+        QCOMPARE(Focused(), QStringLiteral("年份"));
+        Press(Qt::Key_Return);
+        QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2030"));
+        if (way == QStringLiteral("click")) {
+            QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 8));
+        } else {
+            const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+                {"Return", {Qt::Key_Return, {}}},
+                {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+                {"Escape", {Qt::Key_Escape, {}}},
+                {"Tab", {Qt::Key_Tab, {}}},
+                {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+            };
+            const auto& [key, modifiers] = keys.at(way);
+            Press(key, modifiers);
+        }
+        QTRY_COMPARE(Focused(), focus);
+        QCOMPARE(calendar_->yearShown(), year);
+        QCOMPARE(calendar_->selectedDate().year(), year);
+        QVERIFY(!calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->isVisible());
+    }
+
+    // Every way out of the month menu, opened from the keyboard on 月份 with
+    // the next month marked: a month chosen hands the focus to the days;
+    // Escape, or a click outside the menu, leaves it on 月份 and the page
+    // as it was.
+    void everyWayOutOfTheMonthMenu_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("months");
+        QTest::newRow("Return chooses") << "Return"
+                                        << "days" << 1;
+        QTest::newRow("Escape") << "Escape"
+                                << "月份" << 0;
+        QTest::newRow("a click outside") << "click"
+                                         << "月份" << 0;
+    }
+    void everyWayOutOfTheMonthMenu() {
+        QFETCH(QString, way);
+        QFETCH(QString, focus);
+        QFETCH(int, months);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        for (int i = 0; i < 4; ++i) {
+            Press(Qt::Key_Tab);
+        }
+        QCOMPARE(Focused(), QStringLiteral("月份"));
+        const QDate before = calendar_->selectedDate();
+        // The menu runs its own loop: the keys are typed into it from there.
+        bool menu_opened = false;
+        QTimer::singleShot(0, [this, &menu_opened, &way] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu_opened = menu != nullptr;
+            if (!menu_opened) {
+                return;
+            }
+            QTest::keyClick(menu, Qt::Key_Down);
+            if (way == QStringLiteral("click")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(window_->mapToGlobal(QPoint(150, 8))));
+            } else {
+                QTest::keyClick(menu, way == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        });
+        Press(Qt::Key_Return);
+        QVERIFY(menu_opened);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_COMPARE(Focused(), focus);
+        // The menu lists the year's months, the one after December first.
+        const int month = (before.month() - 1 + months) % 12 + 1;
+        const QDate first(before.year(), month, 1);
+        const QDate after(before.year(), month, std::min(before.day(), first.daysInMonth()));
+        QCOMPARE(calendar_->monthShown(), month);
+        QCOMPARE(calendar_->selectedDate(), after);
     }
 };
 

@@ -189,6 +189,11 @@ void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidge
     if (year_field != nullptr) {
         year_field->setAccessibleName(QStringLiteral("年份"));
         new YearFieldFocusesDays(year_field, days);
+        // Open in the year button's place, which it hides, it takes that
+        // place in the Tab order too: from 上个月, on to 月份.
+        if (auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton))) {
+            QWidget::setTabOrder(year, year_field);
+        }
     }
 }
 

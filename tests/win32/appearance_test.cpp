@@ -77,8 +77,7 @@ TEST_F(Win32Window, CaptionsReach4_5OnLightAndDarkFaces) {
 // and 周 broken). So each character is drawn in the calendar's font and laid
 // over the same glyph's smoothed outline: nearly all that the outline covers
 // must fall where ink was drawn.
-TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
-    auto* const font = reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0));
+void ExpectEveryStrokeDrawn(HFONT font) {
     ASSERT_NE(font, nullptr);
     const HDC dc = CreateCompatibleDC(nullptr);
     constexpr int kSide = 96;
@@ -138,6 +137,17 @@ TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
     SelectObject(dc, old_bitmap);
     DeleteObject(canvas);
     DeleteDC(dc);
+}
+
+// At the prefix's DPI and at each the suite uses, as on monitors of those
+// scales.
+TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
+    ExpectEveryStrokeDrawn(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)));
+    for (const int dpi : kSuiteDpis) {
+        SCOPED_TRACE(testing::Message() << "at " << dpi << " dpi");
+        MoveToMonitorOf(dpi);
+        ExpectEveryStrokeDrawn(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)));
+    }
 }
 
 // Wine cannot switch High Contrast on (SPI_SETHIGHCONTRAST fails there), so

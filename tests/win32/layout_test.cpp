@@ -59,17 +59,14 @@ TEST_F(Win32Window, ControlsAsDesigned) {
     ExpectControlsAsDesigned(ExpectedDpi());
 }
 
-// Moved to a monitor of 150 % and back: laid out afresh each time, in the
-// rectangle Windows suggests.
+// Moved to a monitor of each DPI the suite uses, of 150 % of the prefix's
+// and back: laid out afresh each time, in the rectangle Windows suggests,
+// with the fonts fitted for that DPI.
 TEST_F(Win32Window, FollowsTheMonitorsDpi) {
-    RECT start{};
-    GetWindowRect(window_, &start);
-    const int dpis[] = {ExpectedDpi() * 3 / 2, ExpectedDpi()};
+    std::vector<int> dpis(std::begin(kSuiteDpis), std::end(kSuiteDpis));
+    dpis.insert(dpis.end(), {ExpectedDpi() * 3 / 2, ExpectedDpi()});
     for (const int dpi : dpis) {
-        const RECT suggested{start.left + 10, start.top + 20, start.left + 10 + Scaled(320, dpi),
-                             start.top + 20 + Scaled(290, dpi)};
-        SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-        Pump();
+        const RECT suggested = MoveToMonitorOf(dpi);
         RECT now{};
         GetWindowRect(window_, &now);
         EXPECT_TRUE(EqualRect(&now, &suggested)) << "at " << dpi << " dpi";

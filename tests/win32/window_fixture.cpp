@@ -51,13 +51,22 @@ struct FittedFont {
     int height;
     int weight;
 };
+// clang-format off
 constexpr FittedFont kFittedFonts[] = {
-    {L"Static", "AR PL UMing CN", 120, 14, 700},           {L"SysMonthCal32", "Noto Sans CJK SC", 96, 8, 400},
-    {L"SysMonthCal32", "Noto Sans CJK SC", 144, 12, 400},  {L"SysMonthCal32", "Noto Sans CJK SC", 192, 15, 400},
-    {L"SysMonthCal32", "Noto Sans CJK SC", 240, 19, 400},  {L"SysMonthCal32", "Noto Sans CJK SC", 288, 23, 400},
-    {L"SysMonthCal32", "WenQuanYi Zen Hei", 96, 9, 600},   {L"SysMonthCal32", "WenQuanYi Zen Hei", 144, 14, 600},
-    {L"SysMonthCal32", "WenQuanYi Zen Hei", 192, 18, 400}, {L"SysMonthCal32", "WenQuanYi Zen Hei", 216, 21, 400},
+    {L"Static", "AR PL UMing CN", 120, 14, 700},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 96, 8, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 120, 10, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 144, 12, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 192, 15, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 240, 19, 400},
+    {L"SysMonthCal32", "Noto Sans CJK SC", 288, 23, 400},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 96, 9, 600},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 120, 11, 600},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 144, 14, 600},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 192, 18, 400},
+    {L"SysMonthCal32", "WenQuanYi Zen Hei", 216, 21, 400},
 };
+// clang-format on
 
 const FittedFont* FittedFontOf(const std::wstring& class_name, int dpi) {
     const char* const face = std::getenv("SONG_FACE");
@@ -244,6 +253,15 @@ HWND Win32Window::Child(const wchar_t* class_name) const {
         }
     }
     return nullptr;
+}
+
+RECT Win32Window::MoveToMonitorOf(int dpi) const {
+    RECT start{};
+    GetWindowRect(window_, &start);
+    const RECT suggested{start.left, start.top, start.left + Scaled(320, dpi), start.top + Scaled(290, dpi)};
+    SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    return suggested;
 }
 
 void Win32Window::ExpectControlsAsDesigned(int dpi) const {

@@ -83,6 +83,9 @@ private:
 };
 
 // The program's window, made and shown as the program does it.
+// The DPIs the suite's prefixes are made with; every face is checked at each.
+inline constexpr int kSuiteDpis[] = {96, 120, 144, 192};
+
 class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -96,6 +99,10 @@ protected:
     // The controls where the design puts them, at `dpi`, with their texts and
     // fonts.
     void ExpectControlsAsDesigned(int dpi) const;
+
+    // Moves the window to a monitor of `dpi`, as Windows tells it, into the
+    // rectangle Windows suggests, which is returned.
+    RECT MoveToMonitorOf(int dpi) const;
 
     HWND window_ = nullptr;
     std::vector<HWND> children_;

@@ -210,6 +210,28 @@ def month_arrow_by_key(s, name, presses):
         s.step("Tab on to the days", lambda: key("Tab"), ["date", "line"])
 
 
+def ways_out_of_the_year_field(s):
+    """Escape leaves the year as it was and hands the focus to the days; Tab
+    applies the year typed and goes on to 月份, which then tells it."""
+    year = s.picked.year + 3 if (s.picked.month, s.picked.day) != (2, 29) else s.picked.year + 4
+    s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab"), ["年份"])
+    s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
+    s.step(f"{year} and Escape in the year field", lambda: key("ctrl+a", *str(year), "Escape"), ["date", "line"])
+    s.step("Tab to 年份 again", lambda: key("Tab", "Tab", "Tab"), ["年份"])
+    s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
+    s.step(f"{year} and Tab in the year field", lambda: key("ctrl+a", *str(year), "Tab"), ["月份", "date", "line"],
+           s.picked.replace(year=year))
+    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+
+
+def escape_from_the_month_menu(s):
+    """Escape closes the month menu and leaves the focus on 月份."""
+    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["月份"])
+    s.step("Return opens the month menu", lambda: key("Return"), [MONTHS[s.picked.month - 1]])
+    s.step("Down and Escape in the menu", lambda: key("Down", "Escape"), ["月份"])
+    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+
+
 def walk_steps(session, rng, count, program_window):
     """`count` steps drawn at random, each ending with the focus on the days."""
     s = session
@@ -350,6 +372,8 @@ def run_session(program, seed, count, listener):
     turn_page_keeping_the_cell(s)
     month_arrow_by_key(s, "上个月", ["space", "Return"])
     month_arrow_by_key(s, "下个月", ["Return", "space"])
+    ways_out_of_the_year_field(s)
+    escape_from_the_month_menu(s)
     walk_steps(s, random.Random(seed), count, program_window)
     s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
     return s.steps

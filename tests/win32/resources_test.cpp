@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -144,10 +145,26 @@ TEST(Win32Resources, ManifestAsksForCommonControls6AndPerMonitorDpi) {
     }
 }
 
+// Windows' own words for an error code, as a message box shows them: one
+// line, without the line end FormatMessage gives them with.
+std::wstring WindowsWordsFor(DWORD code) {
+    wchar_t words[512]{};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                        words, static_cast<DWORD>(std::size(words)), nullptr);
+    std::wstring text(words, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The message whole, to its last character.
 TEST(Win32Failure, SaysWhatFailedAndWhy) {
     const std::wstring with_code = win32ui::FailureMessage({L"创建控件“月历1”（SysMonthCal32）", 1407});
-    EXPECT_EQ(with_code.rfind(L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407", 0), 0u);
-    EXPECT_EQ(with_code.back(), L'。');
+    const std::wstring words = WindowsWordsFor(1407);
+    ASSERT_FALSE(words.empty()) << "Windows has no words for error 1407";
+    EXPECT_EQ(with_code,
+              L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407（" + words + L"）。");
     const std::wstring without = win32ui::FailureMessage({L"创建主窗口", 0});
     EXPECT_EQ(without, L"预产期计算器无法启动：创建主窗口失败，Windows 未给出错误代码。");
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <ios>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,27 +30,41 @@ double Contrast(COLORREF a, COLORREF b) {
                                     {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
-// How a caption's strokes stand out where solid, as drawn in the top
-// `height` rows of a control: of its pixels of the caption's hue, the tenth
-// with the most contrast against `background`, at its least.
-double CaptionContrast(HWND control, bool green, LONG height, COLORREF background) {
+// A caption as drawn in the top `height` rows of a control: the background
+// beside it, and how its strokes stand out where solid against that
+// background (of its pixels of the caption's hue, the tenth with the most
+// contrast, at its least).
+struct DrawnCaption {
+    double contrast;
+    COLORREF background;
+};
+DrawnCaption CaptionAsDrawn(HWND control, bool green, LONG height) {
     RECT client{};
     GetClientRect(control, &client);
     const std::vector<COLORREF> pixels = Pixels(control, false);
+    const LONG rows = std::min(height, client.bottom);
+    // The background drawn beside the caption: the commonest colour there.
+    std::map<COLORREF, int> counts;
+    for (LONG i = 0; i < rows * client.right; ++i) {
+        ++counts[pixels[static_cast<std::size_t>(i)]];
+    }
+    if (counts.empty()) {
+        return {0, 0};
+    }
+    const COLORREF background =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
     std::vector<double> ink;
-    for (LONG y = 0; y < std::min(height, client.bottom); ++y) {
-        for (LONG x = 0; x < client.right; ++x) {
-            const COLORREF pixel = pixels[static_cast<std::size_t>(y * client.right + x)];
-            if (IsOfHue(pixel, green)) {
-                ink.push_back(Contrast(pixel, background));
-            }
+    for (LONG i = 0; i < rows * client.right; ++i) {
+        const COLORREF pixel = pixels[static_cast<std::size_t>(i)];
+        if (IsOfHue(pixel, green)) {
+            ink.push_back(Contrast(pixel, background));
         }
     }
     if (ink.empty()) {
-        return 0;
+        return {0, background};
     }
     std::sort(ink.begin(), ink.end(), std::greater<>());
-    return ink[ink.size() / 10];
+    return {ink[ink.size() / 10], background};
 }
 
 // On the dialog face, Windows' light grey or a dark one (a theme's, or the
@@ -61,12 +76,16 @@ TEST_F(Win32Window, CaptionsReach4_5OnLightAndDarkFaces) {
     for (const COLORREF face : {RGB(240, 240, 240), RGB(45, 45, 45)}) {
         ASSERT_TRUE(SetSysColors(1, &element, &face));
         Pump();
-        const double line = CaptionContrast(Label(), true, Scaled(22), face);
-        const double question = CaptionContrast(Frame(), false, Scaled(24), face);
+        const DrawnCaption line = CaptionAsDrawn(Label(), true, Scaled(22));
+        const DrawnCaption question = CaptionAsDrawn(Frame(), false, Scaled(24));
         SetSysColors(1, &element, &usual);
         Pump();
-        EXPECT_GE(line, 4.5) << "the result line on " << std::hex << face;
-        EXPECT_GE(question, 4.5) << "the frame's question on " << std::hex << face;
+        SCOPED_TRACE(testing::Message() << "on the face " << std::hex << face);
+        // Drawn on the face itself, not on a box of another colour.
+        EXPECT_EQ(line.background, face) << "behind the result line";
+        EXPECT_EQ(question.background, face) << "behind the frame's question";
+        EXPECT_GE(line.contrast, 4.5) << "the result line";
+        EXPECT_GE(question.contrast, 4.5) << "the frame's question";
     }
 }
 

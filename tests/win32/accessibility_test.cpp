@@ -7,6 +7,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,20 +59,34 @@ std::wstring AccessibleName(HWND hwnd) {
     return result;
 }
 
-// The WinEvents raised in this process, as an out-of-context hook (a screen
-// reader's) receives them: the event and the window it came from.
-std::vector<std::pair<DWORD, HWND>> win_events;
+// The WinEvents raised in this process, as a screen reader takes them: the
+// event, the window it came from, and the name that window's accessible
+// object gives while the event is being raised. The hook runs in the
+// program's context, so it reads the name at the moment of the event, which
+// a screen reader reading later may not.
+struct WinEvent {
+    DWORD event;
+    HWND hwnd;
+    std::wstring name;
+    bool operator==(const WinEvent&) const = default;
+};
+std::vector<WinEvent> win_events;
 constexpr DWORD kLiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8's
 
 void CALLBACK RecordWinEvent(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG /*object*/, LONG /*child*/,
                              DWORD /*thread*/, DWORD /*time*/) {
-    win_events.emplace_back(event, hwnd);
+    win_events.push_back({event, hwnd, AccessibleName(hwnd)});
+}
+
+void PrintTo(const WinEvent& event, std::ostream* out) {
+    *out << "event 0x" << std::hex << event.event << " from " << event.hwnd << " named "
+         << testing::PrintToString(event.name);
 }
 
 TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, RecordWinEvent,
-                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, GetModuleHandleW(nullptr),
+                                               RecordWinEvent, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
     ASSERT_NE(hook, nullptr);
     win_events.clear();
     EXPECT_EQ(AccessibleName(Label()), L"显示预产期结果");
@@ -87,7 +102,8 @@ TEST_F(Win32Window, ScreenReadersReadTheNamesAndTheNewLine) {
     const std::wstring line = Text(Label());
     EXPECT_EQ(line.rfind(L"预产期为： ", 0), 0u);
     EXPECT_EQ(AccessibleName(Label()), line);
-    const std::vector<std::pair<DWORD, HWND>> once{{kLiveRegionChanged, Label()}};
+    // Once, with the new line already there to be read.
+    const std::vector<WinEvent> once{{kLiveRegionChanged, Label(), line}};
     EXPECT_EQ(win_events, once);
     UnhookWinEvent(hook);
     CoUninitialize();

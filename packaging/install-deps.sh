@@ -14,7 +14,7 @@ linux_packages=(
 windows_packages=(
     cmake ninja-build g++-mingw-w64-i686 googletest
     wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick fonts-arphic-uming fonts-noto-cjk fonts-wqy-zenhei locales
-    python3 unzip
+    python3 python3-fonttools unzip
 )
 bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin)
 

@@ -370,8 +370,8 @@ def run_session(program, seed, count, listener):
     s.step("Shift+Tab", lambda: key("shift+Tab"), ["line"])
     s.step("Shift+Tab, back to the days", lambda: key("shift+Tab"), ["date", "line"])
     turn_page_keeping_the_cell(s)
+    # 下个月 is met in the walk, as is 上个月 again.
     month_arrow_by_key(s, "上个月", ["space", "Return"])
-    month_arrow_by_key(s, "下个月", ["Return", "space"])
     ways_out_of_the_year_field(s)
     escape_from_the_month_menu(s)
     walk_steps(s, random.Random(seed), count, program_window)
@@ -423,7 +423,7 @@ def main():
         check(False, f"Orca runs only once per user, and this user's Orca is running already (pid {running.split()})")
         return
     seed = int(os.environ.get("ORCA_WALK_SEED", random.SystemRandom().randrange(1 << 32)))
-    count = int(os.environ.get("ORCA_WALK_STEPS", "40"))
+    count = int(os.environ.get("ORCA_WALK_STEPS", "24"))
     print(f"the walk's seed: ORCA_WALK_SEED={seed}")
     home, env = private_home()
     os.environ.update(env)

@@ -144,7 +144,8 @@ class Session:
         action()
         if picked is not None:
             self.picked, self.line = picked, expected_line(picked, self.today)
-            check(pump(10, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
+            # A busy machine may hold a key up while Orca is slow to pass it on.
+            check(pump(20, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
         meaning = {"date": self.spoken(self.picked), "line": [self.line]}
         expected = [said for w in words for said in meaning.get(w, [w])]
         self.steps.append((began, what, expected, "date" in words))

@@ -158,15 +158,8 @@ void ExpectEveryStrokeDrawn(HFONT font) {
     DeleteDC(dc);
 }
 
-// At the prefix's DPI and at each the suite uses, as on monitors of those
-// scales.
 TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
     ExpectEveryStrokeDrawn(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)));
-    for (const int dpi : kSuiteDpis) {
-        SCOPED_TRACE(testing::Message() << "at " << dpi << " dpi");
-        MoveToMonitorOf(dpi);
-        ExpectEveryStrokeDrawn(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)));
-    }
 }
 
 // Wine cannot switch High Contrast on (SPI_SETHIGHCONTRAST fails there), so

@@ -102,7 +102,7 @@ protected:
 
     // Moves the window to a monitor of `dpi`, as Windows tells it, into the
     // rectangle Windows suggests, which is returned.
-    RECT MoveToMonitorOf(int dpi) const;
+    [[nodiscard]] RECT MoveToMonitorOf(int dpi) const;
 
     HWND window_ = nullptr;
     std::vector<HWND> children_;

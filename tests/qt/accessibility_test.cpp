@@ -32,6 +32,12 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+void PressTab(int times) {
+    for (int i = 0; i < times; ++i) {
+        Press(Qt::Key_Tab);
+    }
+}
+
 } // namespace
 
 class AccessibilityTest : public WindowFixture {
@@ -121,9 +127,7 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(shows(two_back.addYears(-1)));
         QCOMPARE(focused(), QStringLiteral("days"));
-        for (int i = 0; i < 4; ++i) {
-            press(Qt::Key_Tab);
-        }
+        PressTab(4);
         QCOMPARE(focused(), QStringLiteral("月份"));
         // The menu runs its own loop: the keys are typed into it from there.
         // It opens on the month shown; one down is the month after.
@@ -181,9 +185,7 @@ private slots:
         QFETCH(int, year);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        for (int i = 0; i < 3; ++i) {
-            Press(Qt::Key_Tab);
-        }
+        PressTab(3);
         QCOMPARE(Focused(), QStringLiteral("年份"));
         Press(Qt::Key_Return);
         QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
@@ -228,9 +230,7 @@ private slots:
         QFETCH(int, months);
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        for (int i = 0; i < 4; ++i) {
-            Press(Qt::Key_Tab);
-        }
+        PressTab(4);
         QCOMPARE(Focused(), QStringLiteral("月份"));
         const QDate before = calendar_->selectedDate();
         // The menu runs its own loop: the keys are typed into it from there.

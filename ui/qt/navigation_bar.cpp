@@ -15,17 +15,21 @@
 namespace qtui {
 namespace {
 
+// Qt's names for the calendar's own controls.
+constexpr char kPreviousMonth[] = "qt_calendar_prevmonth";
+constexpr char kYearButton[] = "qt_calendar_yearbutton";
+constexpr char kMonthButton[] = "qt_calendar_monthbutton";
+constexpr char kNextMonth[] = "qt_calendar_nextmonth";
+constexpr char kYearField[] = "qt_calendar_yearedit";
+
 // The controls in Tab order, which is the order they are drawn in, with
 // their names; the year field stands in for the year button while it is open.
 const std::pair<const char*, const char*> kControls[] = {
-    {"qt_calendar_prevmonth", "上个月"},
-    {"qt_calendar_yearbutton", "年份"},
-    {"qt_calendar_monthbutton", "月份"},
-    {"qt_calendar_nextmonth", "下个月"},
+    {kPreviousMonth, "上个月"},
+    {kYearButton, "年份"},
+    {kMonthButton, "月份"},
+    {kNextMonth, "下个月"},
 };
-constexpr char kYearButton[] = "qt_calendar_yearbutton";
-constexpr char kMonthButton[] = "qt_calendar_monthbutton";
-constexpr char kYearField[] = "qt_calendar_yearedit";
 
 // Chinese dates put the year first, and mark it: 2026年 十二月. Qt lays the
 // month out first and writes the bare year on its button whenever the page

@@ -235,7 +235,9 @@ private slots:
         const QDate before = calendar_->selectedDate();
         // The menu runs its own loop: the keys are typed into it from there.
         bool menu_opened = false;
-        QTimer::singleShot(0, [this, &menu_opened, &way] {
+        QTimer in_the_menu;
+        in_the_menu.setSingleShot(true);
+        connect(&in_the_menu, &QTimer::timeout, [this, &menu_opened, &way] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             menu_opened = menu != nullptr;
             if (!menu_opened) {
@@ -248,6 +250,7 @@ private slots:
                 QTest::keyClick(menu, way == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Escape);
             }
         });
+        in_the_menu.start(0);
         Press(Qt::Key_Return);
         QVERIFY(menu_opened);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);

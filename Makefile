@@ -25,18 +25,23 @@ endif
 # then the packages, built again from a copy of the tree elsewhere, must be
 # byte for byte the same. The Debian packages go in first, in one apt-get
 # run, so that `make -j test` starts no two at once. The three builds' tests
-# run side by side, each test that shows a window on a display of its own.
+# run side by side, each test that shows a window on a display of its own;
+# then the Orca sessions, one build at a time, on a machine left to them:
+# Qt gives the screen reader 100 ms to answer each key, and past that it
+# hands keys to the window out of turn, which a busy machine makes happen.
 test: deps-build
 	$(MAKE) linux windows linux-sanitize
 	@echo "Testing the three builds side by side; each one's report follows when its last test ends."
-	$(MAKE) --no-print-directory --output-sync=target -j3 test-linux test-windows test-linux-sanitize
+	$(MAKE) --no-print-directory --output-sync=target -j3 CTEST_TESTS="--label-exclude alone" \
+		test-linux test-windows test-linux-sanitize
+	@echo "The tests that run alone, one build after the other."
+	$(MAKE) --no-print-directory CTEST_TESTS="--label-regex alone" test-linux test-linux-sanitize
 	$(MAKE) reproducible
 
 # One build's tests, four at a time: with the other two builds', twelve at
-# once, which leaves the machine room for the Orca test's pace (it waits on
-# speech). For a single test, see the README.
+# once. For a single test, see the README.
 test-linux test-windows test-linux-sanitize: test-%:
-	ctest --preset $* --parallel 4
+	ctest --preset $* --parallel 4 $(CTEST_TESTS)
 
 # Builds the packages, then again from a copy of the tree in another
 # directory, and compares the two byte for byte.
@@ -63,11 +68,15 @@ package: linux windows
 
 # Figures, not tests: the calculation's speed, and start-up time and memory
 # beside two calendar programs and the floors (an empty Qt window, a bare
-# Qt calendar, xmessage).
-bench: deps-bench linux
+# Qt calendar, xmessage); then the Windows program's under Wine beside bare
+# controls.
+bench: deps-bench linux windows
 	$(LINUX_BUILD)/tests/benchmarks/calc_bench
 	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM) \
 		$(LINUX_BUILD)/tests/benchmarks $(LINUX_BUILD)/tests/locales
+	tests/benchmarks/wine_startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe \
+		$(WINDOWS_BUILD)/app/win32/duedate-calculator.exe $(WINDOWS_BUILD)/tests/benchmarks/bare_controls.exe \
+		$(WINDOWS_BUILD)/wineprefix-bench
 
 deps-build:
 	@packaging/install-deps.sh build

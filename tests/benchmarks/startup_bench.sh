@@ -20,8 +20,9 @@ rounds=${5:-9}
 settle_ms=1500
 
 # shellcheck source=../../packaging/start-xvfb.sh
-
 source "$(dirname "$0")/../../packaging/start-xvfb.sh"
+# shellcheck source=figures.sh
+source "$(dirname "$0")/figures.sh"
 results=$(mktemp)
 xvfb=
 trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$results"' EXIT
@@ -50,9 +51,7 @@ measure() { # INDEX: one run, its figures appended to $results
     echo "$1 $ms $peak $pss $anon" >>"$results"
 }
 
-echo "machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
-    "$(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)," \
-    "$(. /etc/os-release && echo "$PRETTY_NAME"), Xvfb -noreset, a private session bus"
+echo "machine: $(machine), Xvfb -noreset, a private session bus"
 echo "rounds: 1 warm-up (discarded), then $rounds, each program once a round, in turn;" \
     "memory read ${settle_ms} ms after mapping"
 for round in $(seq 0 "$rounds"); do
@@ -63,7 +62,6 @@ for round in $(seq 0 "$rounds"); do
     echo "round $round done" >&2
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 declare -a time peak pss anon
 for i in "${!programs[@]}"; do
     time[i]=$(awk -v i="$i" '$1 == i { print $2 }' "$results" | median)

@@ -91,12 +91,17 @@ void PlaceControl(const form::ControlSpec& design, HWND control, int dpi, HFONT&
 void SizeWindowToDesign(HWND window, int dpi) {
     RECT client{};
     GetClientRect(window, &client);
+    const int width = Scale(form::kMainWindow.client_width, dpi);
+    const int height = Scale(form::kMainWindow.client_height, dpi);
+    // Usually so already: a resize that changes nothing still costs Wine a
+    // round trip to the X server before the window can be shown.
+    if (client.right == width && client.bottom == height) {
+        return;
+    }
     RECT outer{};
     GetWindowRect(window, &outer);
-    SetWindowPos(window, nullptr, 0, 0,
-                 outer.right - outer.left + Scale(form::kMainWindow.client_width, dpi) - client.right,
-                 outer.bottom - outer.top + Scale(form::kMainWindow.client_height, dpi) - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                 outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace win32ui

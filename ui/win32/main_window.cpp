@@ -22,6 +22,9 @@ namespace win32ui {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"DueDateCalculatorWindow";
+// Posted at creation: the line becomes a live region once the window is
+// shown, and before any input, which a queue hands out after posted messages.
+constexpr UINT kMakeLineLive = WM_APP;
 // Clipping the children: the window's repaints never erase under them.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
@@ -115,6 +118,7 @@ bool OnCreate(MainWindow& window) {
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(window.HwndOf(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PostMessageW(window.hwnd, kMakeLineLive, 0, 0);
     return true;
 }
 
@@ -235,6 +239,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return OnSettingChange(*window, message, wparam, lparam);
     case WM_FONTCHANGE:
         return OnFontChange(*window);
+    case kMakeLineLive:
+        window->result_line->MakeLive();
+        return 0;
     case WM_DESTROY:
         return OnDestroy(*window);
     case WM_NCDESTROY:

@@ -17,7 +17,8 @@ constexpr GUID kIAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 
 
 } // namespace
 
-ResultLine::ResultLine(HWND control) : control_(control), ole32_(LoadSystemLibrary(L"ole32.dll")) {
+void ResultLine::MakeLive() {
+    ole32_ = LoadSystemLibrary(L"ole32.dll");
     const auto initialise = Lookup<decltype(&CoInitializeEx)>(ole32_, "CoInitializeEx");
     const auto create = Lookup<decltype(&CoCreateInstance)>(ole32_, "CoCreateInstance");
     if (initialise == nullptr || create == nullptr) {

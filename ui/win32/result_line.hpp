@@ -7,17 +7,22 @@ struct IAccPropServices;
 namespace win32ui {
 
 // A control whose new text screen readers (Narrator, NVDA) read out when it
-// changes, though the focus stays elsewhere: a polite live region. Windows
-// before 8 knows no live regions; there it is a plain control.
+// changes, though the focus stays elsewhere: a polite live region, once
+// MakeLive() has run. Windows before 8 knows no live regions; there it is a
+// plain control.
 class ResultLine {
 public:
-    explicit ResultLine(HWND control);
+    explicit ResultLine(HWND control) : control_(control) {}
     ResultLine(const ResultLine&) = delete;
     ResultLine& operator=(const ResultLine&) = delete;
     ResultLine(ResultLine&&) = delete;
     ResultLine& operator=(ResultLine&&) = delete;
     // Call while the control still exists.
     ~ResultLine();
+
+    // Sets the control up as a live region. COM's start takes longer than
+    // showing the whole window does, so the window calls this once shown.
+    void MakeLive();
 
     // The control's text has changed.
     void Changed() const;

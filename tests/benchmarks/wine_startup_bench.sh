@@ -13,7 +13,7 @@ probe=$1
 program=$2
 floor=$3
 prefix=$(realpath -m "$4") # Wine takes only an absolute one
-rounds=${5:-21}
+rounds=${5:-41}
 settle_ms=1000
 here=$(dirname "$0")
 

@@ -31,9 +31,9 @@ wineserver -p
 
 names=("duedate-calculator.exe" "bare controls")
 commands=("$program" "$floor")
-measure() { # INDEX: one run, its time and memory appended to $results
-    read -r ms peak pss anon < <("$probe" "$settle_ms" "$here/../../cmake/wine-run.sh" "$prefix" "${commands[$1]}")
-    echo "$1 $ms $peak $pss $anon" >>"$results"
+measure() { # ROUND INDEX: one run, its time and memory appended to $results
+    read -r ms peak pss anon < <("$probe" "$settle_ms" "$here/../../cmake/wine-run.sh" "$prefix" "${commands[$2]}")
+    echo "$2 $ms $peak $pss $anon $1" >>"$results"
 }
 
 echo "machine: $(machine), Xvfb -noreset, $(wine --version), wineserver -p"
@@ -42,7 +42,7 @@ echo "rounds: 1 warm-up (discarded), then $rounds, each program once a round, in
 for round in $(seq 0 "$rounds"); do
     if ((round % 2)); then order=(1 0); else order=(0 1); fi
     for i in "${order[@]}"; do
-        measure "$i"
+        measure "$round" "$i"
     done
     [ "$round" -eq 0 ] && : >"$results"
     echo "round $round done" >&2
@@ -59,5 +59,9 @@ printf '\nmedians under Wine:\n%-28s %10s %10s %10s %10s\n' program "to map ms" 
 for i in "${!names[@]}"; do
     printf '%-28s %10.1f %10.1f %10.1f %10.1f\n' "${names[$i]}" "${time[$i]}" "${peak[$i]}" "${pss[$i]}" "${anon[$i]}"
 done
-awk -v t0="${time[0]}" -v t="${time[1]}" -v n="${names[1]}" \
-    'BEGIN { printf "\nduedate-calculator.exe divided by %s: %.2fx the time\n", n, t0 / t }'
+# Each round's own ratio too: the two of a round ran on the machine in the
+# same state, which moves over a run by more than the gap.
+paired=$(awk '{ t[$6, $1] = $2 } END { for (k in t) { split(k, r, SUBSEP); if (r[2] == 0) print t[r[1], 0] / t[r[1], 1] } }' \
+    "$results" | median)
+awk -v t0="${time[0]}" -v t="${time[1]}" -v p="$paired" -v n="${names[1]}" \
+    'BEGIN { printf "\nduedate-calculator.exe divided by %s: %.2fx the time (the median round: %.2fx)\n", n, t0 / t, p }'

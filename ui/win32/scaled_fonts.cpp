@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -36,14 +37,18 @@ constexpr DWORD TableTag(const char (&tag)[5]) {
            static_cast<DWORD>(static_cast<unsigned char>(tag[3])) << 24U;
 }
 
-// The table of the font selected into `dc`; empty where the face has none.
-std::vector<unsigned char> TableOf(HDC dc, DWORD tag) {
+// The size of a table of the font selected into `dc`; 0 where it has none.
+DWORD TableSize(HDC dc, DWORD tag) {
     const DWORD size = GetFontData(dc, tag, 0, nullptr, 0);
-    if (size == GDI_ERROR || size == 0) {
-        return {};
-    }
+    return size == GDI_ERROR ? 0 : size;
+}
+
+// The first `length` bytes of that table, or all of it where it is shorter;
+// empty where the face has none.
+std::vector<unsigned char> TableStart(HDC dc, DWORD tag, DWORD length) {
+    const DWORD size = std::min(TableSize(dc, tag), length);
     std::vector<unsigned char> table(size);
-    return GetFontData(dc, tag, 0, table.data(), size) == size ? table : std::vector<unsigned char>{};
+    return size != 0 && GetFontData(dc, tag, 0, table.data(), size) == size ? table : std::vector<unsigned char>{};
 }
 
 // The big-endian number of `bytes` bytes at `offset`, or 0 past the end.
@@ -66,15 +71,19 @@ bool LosesStrokes(HFONT font, int ppem) {
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
     // EBLC: a list of 48-byte strike records after an 8-byte header; each
-    // gives its size in ppem at byte 45.
-    const std::vector<unsigned char> strikes = TableOf(dc, TableTag("EBLC"));
+    // gives its size in ppem at byte 45. Only the list is read: the glyph
+    // index after it runs to 400 KB in a face of many strikes.
+    const DWORD size = TableSize(dc, TableTag("EBLC"));
+    const DWORD count =
+        std::min<DWORD>(ReadBigEndian(TableStart(dc, TableTag("EBLC"), 8), 4, 4), size < 8 ? 0 : (size - 8) / 48);
+    const std::vector<unsigned char> strikes = TableStart(dc, TableTag("EBLC"), 8 + 48 * count);
     bool has_strike = false;
-    for (unsigned i = 0; i < ReadBigEndian(strikes, 4, 4) && !has_strike; ++i) {
+    for (unsigned i = 0; i < count && !has_strike; ++i) {
         has_strike = ReadBigEndian(strikes, 8 + 48 * std::size_t{i} + 45, 1) == static_cast<unsigned>(ppem);
     }
     // gasp: ranges of (largest ppem, behaviour) after a 4-byte header; bit
     // 1 of the behaviour asks for greyscale.
-    const std::vector<unsigned char> gasp = TableOf(dc, TableTag("gasp"));
+    const std::vector<unsigned char> gasp = TableStart(dc, TableTag("gasp"), TableSize(dc, TableTag("gasp")));
     bool grey = gasp.empty();
     for (unsigned i = 0; i < ReadBigEndian(gasp, 2, 2); ++i) {
         if (static_cast<unsigned>(ppem) <= ReadBigEndian(gasp, 4 + 4 * std::size_t{i}, 2)) {
@@ -82,7 +91,7 @@ bool LosesStrokes(HFONT font, int ppem) {
             break;
         }
     }
-    const bool hinted = !TableOf(dc, TableTag("prep")).empty();
+    const bool hinted = TableSize(dc, TableTag("prep")) != 0;
     SelectObject(dc, old);
     DeleteDC(dc);
     return !has_strike && !grey && !hinted;

@@ -62,19 +62,7 @@ for round in $(seq 0 "$rounds"); do
     echo "round $round done" >&2
 done
 
-declare -a time peak pss anon
-for i in "${!programs[@]}"; do
-    time[i]=$(awk -v i="$i" '$1 == i { print $2 }' "$results" | median)
-    peak[i]=$(awk -v i="$i" '$1 == i { print $3 / 1024 }' "$results" | median)
-    pss[i]=$(awk -v i="$i" '$1 == i { print $4 / 1024 }' "$results" | median)
-    anon[i]=$(awk -v i="$i" '$1 == i { print $5 / 1024 }' "$results" | median)
-done
-
-printf '\nmedians:\n%-28s %10s %10s %10s %10s\n' program "to map ms" "peak MiB" "PSS MiB" "private MiB"
-for i in "${!programs[@]}"; do
-    printf '%-28s %10.1f %10.1f %10.1f %10.1f\n' "${programs[$i]%%|*}" "${time[$i]}" "${peak[$i]}" \
-        "${pss[$i]}" "${anon[$i]}"
-done
+medians "$results" "medians:" "${programs[@]%%|*}"
 printf '\nduedate-calculator divided by each (below 1: less):\n%-28s %10s %10s %10s %10s\n' \
     "" time peak PSS private
 for i in "${!programs[@]}"; do

@@ -48,20 +48,10 @@ for round in $(seq 0 "$rounds"); do
     echo "round $round done" >&2
 done
 
-declare -a time peak pss anon
-for i in "${!names[@]}"; do
-    time[i]=$(awk -v i="$i" '$1 == i { print $2 }' "$results" | median)
-    peak[i]=$(awk -v i="$i" '$1 == i { print $3 / 1024 }' "$results" | median)
-    pss[i]=$(awk -v i="$i" '$1 == i { print $4 / 1024 }' "$results" | median)
-    anon[i]=$(awk -v i="$i" '$1 == i { print $5 / 1024 }' "$results" | median)
-done
-printf '\nmedians under Wine:\n%-28s %10s %10s %10s %10s\n' program "to map ms" "peak MiB" "PSS MiB" "private MiB"
-for i in "${!names[@]}"; do
-    printf '%-28s %10.1f %10.1f %10.1f %10.1f\n' "${names[$i]}" "${time[$i]}" "${peak[$i]}" "${pss[$i]}" "${anon[$i]}"
-done
+medians "$results" "medians under Wine:" "${names[@]}"
 # Each round's own ratio too: the two of a round ran on the machine in the
 # same state, which moves over a run by more than the gap.
 paired=$(awk '{ t[$6, $1] = $2 } END { for (k in t) { split(k, r, SUBSEP); if (r[2] == 0) print t[r[1], 0] / t[r[1], 1] } }' \
     "$results" | median)
-awk -v t0="${time[0]}" -v t="${time[1]}" -v p="$paired" -v n="${names[1]}" \
-    'BEGIN { printf "\nduedate-calculator.exe divided by %s: %.2fx the time (the median round: %.2fx)\n", n, t0 / t, p }'
+awk -v t0="${time[0]}" -v t="${time[1]}" -v p="$paired" -v n0="${names[0]}" -v n="${names[1]}" \
+    'BEGIN { printf "\n%s divided by %s: %.2fx the time (the median round: %.2fx)\n", n0, n, t0 / t, p }'

@@ -43,9 +43,9 @@ DWORD TableSize(HDC dc, DWORD tag) {
     return size == GDI_ERROR ? 0 : size;
 }
 
-// The first `length` bytes of that table, or all of it where it is shorter;
-// empty where the face has none.
-std::vector<unsigned char> TableStart(HDC dc, DWORD tag, DWORD length) {
+// The first `length` bytes of that table, or all of it where it is shorter
+// or no length is given; empty where the face has none.
+std::vector<unsigned char> ReadTable(HDC dc, DWORD tag, DWORD length = MAXDWORD) {
     const DWORD size = std::min(TableSize(dc, tag), length);
     std::vector<unsigned char> table(size);
     return size != 0 && GetFontData(dc, tag, 0, table.data(), size) == size ? table : std::vector<unsigned char>{};
@@ -73,17 +73,18 @@ bool LosesStrokes(HFONT font, int ppem) {
     // EBLC: a list of 48-byte strike records after an 8-byte header; each
     // gives its size in ppem at byte 45. Only the list is read: the glyph
     // index after it runs to 400 KB in a face of many strikes.
-    const DWORD size = TableSize(dc, TableTag("EBLC"));
+    constexpr DWORD kStrikes = TableTag("EBLC");
+    const DWORD size = TableSize(dc, kStrikes);
     const DWORD count =
-        std::min<DWORD>(ReadBigEndian(TableStart(dc, TableTag("EBLC"), 8), 4, 4), size < 8 ? 0 : (size - 8) / 48);
-    const std::vector<unsigned char> strikes = TableStart(dc, TableTag("EBLC"), 8 + 48 * count);
+        std::min<DWORD>(ReadBigEndian(ReadTable(dc, kStrikes, 8), 4, 4), size < 8 ? 0 : (size - 8) / 48);
+    const std::vector<unsigned char> strikes = ReadTable(dc, kStrikes, 8 + 48 * count);
     bool has_strike = false;
     for (unsigned i = 0; i < count && !has_strike; ++i) {
         has_strike = ReadBigEndian(strikes, 8 + 48 * std::size_t{i} + 45, 1) == static_cast<unsigned>(ppem);
     }
     // gasp: ranges of (largest ppem, behaviour) after a 4-byte header; bit
     // 1 of the behaviour asks for greyscale.
-    const std::vector<unsigned char> gasp = TableStart(dc, TableTag("gasp"), TableSize(dc, TableTag("gasp")));
+    const std::vector<unsigned char> gasp = ReadTable(dc, TableTag("gasp"));
     bool grey = gasp.empty();
     for (unsigned i = 0; i < ReadBigEndian(gasp, 2, 2); ++i) {
         if (static_cast<unsigned>(ppem) <= ReadBigEndian(gasp, 4 + 4 * std::size_t{i}, 2)) {

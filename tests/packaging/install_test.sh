@@ -63,6 +63,23 @@ for page in man1/duedate-calculator.1.gz:C zh_CN/man1/duedate-calculator.1.gz:zh
         fail "${page%%:*} under $language: $warnings"
     fi
 done
+# Set as Chinese is set, in every terminal from 60 to 80 columns wide: no
+# space after full-width punctuation (a line break in the source gives one),
+# and no opening bracket left at a line's end.
+chinese_page=$prefix/share/man/zh_CN/man1/duedate-calculator.1.gz
+faults=
+for width in $(seq 60 80); do
+    text=$(LOCPATH="$locales:/usr/lib/locale" LC_ALL=zh_CN.UTF-8 MANWIDTH=$width man -l "$chinese_page" 2>/dev/null)
+    [ -n "$text" ] || faults+=$'\n'"$width columns: nothing rendered"
+    while IFS= read -r line; do
+        faults+=$'\n'"$width columns: $line"
+    done < <(LC_ALL=C.UTF-8 grep -E '[、。，：；！？）] |（$' <<<"$text")
+done
+if [ -z "$faults" ]; then
+    ok "zh_CN page at 60 to 80 columns: no space after 。，、 and the like, no （ at a line's end"
+else
+    fail "zh_CN page:$faults"
+fi
 if zcat "$prefix/share/man/man1/duedate-calculator.1.gz" | LC_ALL=C grep -q '[^[:print:][:space:]]'; then
     fail "the English manual page is not ASCII"
 else

@@ -9,10 +9,10 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test test-linux test-windows test-linux-sanitize reproducible windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
-	screenshot clean
+.PHONY: run program test test-linux test-windows test-linux-sanitize reproducible windows install deb zip package lint bench \
+	linux linux-sanitize screenshot clean
 
-run: linux
+run: program
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
 	@echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): showing the window on a virtual X display and saving a screenshot."
 	@packaging/screenshot.sh $(PROGRAM) $(SCREENSHOT) --pick
@@ -20,16 +20,24 @@ else
 	$(PROGRAM)
 endif
 
+# Only the program, in the Linux build tree that `make test` goes on with.
+program:
+	@packaging/install-deps.sh run
+	cmake --preset linux
+	cmake --build --preset linux --target duedate-calculator
+
 # Both builds, each with its tests (the Windows ones under Wine), and the
 # Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # then the packages, built again from a copy of the tree elsewhere, must be
 # byte for byte the same. The Debian packages go in first, in one apt-get
-# run, so that `make -j test` starts no two at once. The three builds' tests
-# run side by side, each test that shows a window on a display of its own;
-# then the Orca sessions, one build at a time, on a machine left to them:
-# Qt gives the screen reader 100 ms to answer each key, and past that it
-# hands keys to the window out of turn, which a busy machine makes happen.
-test: deps-build
+# run, so that `make -j test` starts no two at once (lint, package, bench
+# and screenshot do the same). The three builds' tests run side by side,
+# each test that shows a window on a display of its own; then the Orca
+# sessions, one build at a time, on a machine left to them: Qt gives the
+# screen reader 100 ms to answer each key, and past that it hands keys to
+# the window out of turn, which a busy machine makes happen.
+test:
+	@packaging/install-deps.sh test
 	$(MAKE) linux windows linux-sanitize
 	@echo "Testing the three builds side by side; each one's report follows when its last test ends."
 	$(MAKE) --no-print-directory --output-sync=target -j3 CTEST_TESTS="--label-exclude alone" \
@@ -49,28 +57,43 @@ reproducible: package
 	tests/packaging/reproducible_test.sh . $(PACKAGES)
 
 # clang-format and clang-tidy, clean or failing.
-lint: linux windows
+lint:
+	@packaging/install-deps.sh lint
+	$(MAKE) linux windows
 	cmake/lint.sh $(LINUX_BUILD) $(WINDOWS_BUILD)
 
 # Just the 32-bit Windows program: build/windows/app/win32/duedate-calculator.exe
-windows: deps-windows
+windows:
+	@packaging/install-deps.sh windows
 	cmake --workflow --preset windows
 
 # Installs the Linux program, its desktop entry, icons and metadata.
 install: linux
 	cmake --install $(LINUX_BUILD) --prefix "$(PREFIX)"
 
-# A .deb for Debian and a .zip for Windows, in $(PACKAGES)/.
-package: linux windows
+# A .deb for Debian, in $(PACKAGES)/; no Windows tools needed.
+deb:
+	@packaging/install-deps.sh deb
+	$(MAKE) linux
 	packaging/pack.sh $(LINUX_BUILD) $(PACKAGES)
+
+# A .zip for Windows, in $(PACKAGES)/; no Qt needed.
+zip: windows
 	packaging/pack.sh $(WINDOWS_BUILD) $(PACKAGES)
+
+# Both.
+package:
+	@packaging/install-deps.sh package
+	$(MAKE) deb zip
 	@ls -1 $(PACKAGES)/*.deb $(PACKAGES)/*.zip
 
 # Figures, not tests: the calculation's speed, and start-up time and memory
 # beside two calendar programs and the floors (an empty Qt window, a bare
 # Qt calendar, xmessage); then the Windows program's under Wine beside bare
 # controls.
-bench: deps-bench linux windows
+bench:
+	@packaging/install-deps.sh bench
+	$(MAKE) linux windows
 	$(LINUX_BUILD)/tests/benchmarks/calc_bench
 	tests/benchmarks/startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe $(PROGRAM) \
 		$(LINUX_BUILD)/tests/benchmarks $(LINUX_BUILD)/tests/locales
@@ -78,26 +101,19 @@ bench: deps-bench linux windows
 		$(WINDOWS_BUILD)/app/win32/duedate-calculator.exe $(WINDOWS_BUILD)/tests/benchmarks/bare_controls.exe \
 		$(WINDOWS_BUILD)/wineprefix-bench
 
-deps-build:
-	@packaging/install-deps.sh build
-
-deps-linux:
+# The whole Linux build, its tests included.
+linux:
 	@packaging/install-deps.sh linux
-
-deps-bench:
-	@packaging/install-deps.sh bench
-
-deps-windows:
-	@packaging/install-deps.sh windows
-
-linux: deps-linux
 	cmake --workflow --preset linux
 
-linux-sanitize: deps-linux
+linux-sanitize:
+	@packaging/install-deps.sh linux
 	cmake --workflow --preset linux-sanitize
 
 # The README's pictures of the window, from the real programs.
-screenshot: linux windows
+screenshot:
+	@packaging/install-deps.sh test
+	$(MAKE) linux windows
 	packaging/screenshot.sh $(PROGRAM) docs/screenshot-linux.png --pick
 	ctest --preset windows -R wine_screenshot
 	cp $(WINDOWS_BUILD)/screenshot-windows.png docs/screenshot-windows.png

@@ -1,31 +1,79 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build needs, and only those that are missing.
-# Usage: install-deps.sh linux|windows|build|bench|all  (build: linux and windows)
+# Installs the Debian packages a task needs, and only those that are missing;
+# with --list, prints them, one a line, and installs nothing.
+# Usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|all
 set -euo pipefail
 
-linux_packages=(
-    cmake ninja-build g++
-    qt6-base-dev libfontconfig-dev libgl-dev libx11-dev libgtest-dev
-    xvfb xauth xdotool imagemagick fonts-arphic-uming locales
-    desktop-file-utils appstream dpkg-dev clang-format clang-tidy shellcheck flake8
-    at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0 orca speech-dispatcher procps
-    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev man-db adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox x11-utils lintian git faketime
+# Configuring the linux preset and building the program: the compiler, CMake
+# and Ninja; Qt's headers and CMake files, its lrelease (qt6-l10n-tools) and
+# the CMake rules for it (qt6-tools-dev); Fontconfig's headers; xkbcommon's,
+# which Qt's CMake files look for. The preset configures its tests too, with
+# GoogleTest and Xlib, so that `make test` goes on in the same build tree.
+program_build=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev libfontconfig-dev libxkbcommon-dev
+    libgtest-dev libx11-dev)
+# Running it: Qt's own texts in Chinese, and a Chinese face.
+program_run=(qt6-translations-l10n fonts-arphic-uming)
+# Where there is no display, `make run` shows the window on a virtual X
+# display, clicks a day and saves a screenshot.
+headless=(xvfb xauth xdotool imagemagick)
+# The rest of a whole build, Linux or Windows: the locales compiled for the
+# tests.
+whole_build=(locales)
+# The .deb: dpkg-shlibdeps finds its library dependencies.
+deb=(dpkg-dev)
+# The 32-bit Windows program: MinGW-w64, and GoogleTest's sources for its
+# tests; the .zip: python3 writes it again without the builder's traces.
+windows_build=(cmake ninja-build g++-mingw-w64-i686 googletest python3)
+# The Linux tests: windows on virtual displays, read back and clicked; the
+# install and the .deb checked; Orca on the accessibility bus; other styles,
+# faces, Wayland under sway, a window manager; a clock moved by faketime.
+linux_tests=(
+    xvfb xauth xdotool imagemagick x11-utils procps git man-db
+    desktop-file-utils appstream lintian
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
+    adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox faketime
 )
-windows_packages=(
-    cmake ninja-build g++-mingw-w64-i686 googletest
-    wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick fonts-arphic-uming fonts-noto-cjk fonts-wqy-zenhei locales
-    python3 python3-fonttools unzip
-)
-bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin)
+# The Windows tests, under Wine (32-bit) on virtual displays, with three
+# Chinese faces and test fonts made with fontTools; the .zip unpacked.
+windows_tests=(wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick fonts-arphic-uming fonts-noto-cjk fonts-wqy-zenhei
+    python3-fonttools unzip)
+# `make lint`: clang-format, clang-tidy, shellcheck and flake8.
+lint=(clang-format clang-tidy shellcheck flake8)
+# `make bench`: Google Benchmark, the two GTK calendars it compares with, and
+# the Windows program's start under Wine.
+bench=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin wine wine32:i386 fonts-wine fonts-arphic-uming)
 
+list=
+if [ "${1:-}" = --list ]; then
+    list=1
+    shift
+fi
+linux=("${program_build[@]}" "${program_run[@]}" "${whole_build[@]}")
+windows=("${windows_build[@]}" "${whole_build[@]}")
+tests=("${linux[@]}" "${deb[@]}" "${linux_tests[@]}" "${windows[@]}" "${windows_tests[@]}" "${lint[@]}")
 case "${1:-}" in
-    linux) wanted=("${linux_packages[@]}") ;;
-    windows) wanted=("${windows_packages[@]}") ;;
-    build) wanted=("${linux_packages[@]}" "${windows_packages[@]}") ;;
-    bench) wanted=("${bench_packages[@]}") ;;
-    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}" "${bench_packages[@]}") ;;
-    *) echo "usage: install-deps.sh linux|windows|build|bench|all" >&2; exit 2 ;;
+    run)
+        wanted=("${program_build[@]}" "${program_run[@]}")
+        [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || wanted+=("${headless[@]}")
+        ;;
+    linux) wanted=("${linux[@]}") ;;
+    deb) wanted=("${linux[@]}" "${deb[@]}") ;;
+    windows) wanted=("${windows[@]}") ;;
+    package) wanted=("${linux[@]}" "${deb[@]}" "${windows[@]}") ;;
+    lint) wanted=("${linux[@]}" "${windows[@]}" "${lint[@]}") ;;
+    test) wanted=("${tests[@]}") ;;
+    bench) wanted=("${linux[@]}" "${windows[@]}" "${bench[@]}") ;;
+    all) wanted=("${tests[@]}" "${bench[@]}") ;;
+    *)
+        echo "usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|all" >&2
+        exit 2
+        ;;
 esac
+
+if [ -n "$list" ]; then
+    printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++'
+    exit 0
+fi
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -21,9 +21,10 @@ headless=(xvfb xauth xdotool imagemagick)
 whole_build=(locales)
 # The .deb: dpkg-shlibdeps finds its library dependencies.
 deb=(dpkg-dev)
-# The 32-bit Windows program: MinGW-w64, and GoogleTest's sources for its
-# tests; the .zip: python3 writes it again without the builder's traces.
-windows_build=(cmake ninja-build g++-mingw-w64-i686 googletest python3)
+# The 32-bit Windows program: MinGW-w64; for its tests' build, GoogleTest's
+# sources and fontTools, which makes the stroke rule's test faces; the .zip:
+# python3 writes it again without the builder's traces.
+windows_build=(cmake ninja-build g++-mingw-w64-i686 googletest python3 python3-fonttools)
 # The Linux tests: windows on virtual displays, read back and clicked; the
 # install and the .deb checked; Orca on the accessibility bus; other styles,
 # faces, Wayland under sway, a window manager; a clock moved by faketime.
@@ -34,9 +35,8 @@ linux_tests=(
     adwaita-qt6 fonts-noto-cjk fonts-wqy-zenhei qt6-wayland sway openbox faketime
 )
 # The Windows tests, under Wine (32-bit) on virtual displays, with three
-# Chinese faces and test fonts made with fontTools; the .zip unpacked.
-windows_tests=(wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick fonts-arphic-uming fonts-noto-cjk fonts-wqy-zenhei
-    python3-fonttools unzip)
+# Chinese faces; the .zip unpacked.
+windows_tests=(wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick fonts-arphic-uming fonts-noto-cjk fonts-wqy-zenhei unzip)
 # `make lint`: clang-format, clang-tidy, shellcheck and flake8.
 lint=(clang-format clang-tidy shellcheck flake8)
 # `make bench`: Google Benchmark, the two GTK calendars it compares with, and

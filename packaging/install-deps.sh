@@ -19,8 +19,9 @@ headless=(xvfb xauth xdotool imagemagick)
 # The rest of a whole build, Linux or Windows: the locales compiled for the
 # tests.
 whole_build=(locales)
-# The .deb: dpkg-shlibdeps finds its library dependencies.
-deb=(dpkg-dev)
+# The .deb: dpkg-shlibdeps finds its library dependencies, among the files
+# that file(1) tells are executables.
+deb=(dpkg-dev file)
 # The 32-bit Windows program: MinGW-w64; for its tests' build, GoogleTest's
 # sources and fontTools, which makes the stroke rule's test faces; the .zip:
 # python3 writes it again without the builder's traces.

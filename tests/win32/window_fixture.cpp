@@ -158,6 +158,16 @@ void Click(HWND hwnd, POINT at) {
     Pump();
 }
 
+void ClickOnScreen(POINT at) {
+    SetCursorPos(at.x, at.y);
+    INPUT click[2]{};
+    click[0].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].type = INPUT_MOUSE;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof(INPUT));
+}
+
 SIZE TextExtent(HWND control, const wchar_t* text) {
     const HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
@@ -235,6 +245,7 @@ void Win32Window::SetUp() {
     ASSERT_NE(window_, nullptr) << "error " << failure.error;
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
+    BeforeTheFirstMessages();
     Pump();
     for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         children_.push_back(child);

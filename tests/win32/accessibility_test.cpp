@@ -15,14 +15,43 @@
 namespace win32_test {
 namespace {
 
+// The calendar has the focus at start, and gets it back each time the window
+// is activated again after another window took the activation: by the
+// keyboard or the task bar, and by a click of the mouse on the title bar,
+// which activates it as a click does.
 TEST_F(Win32Window, TheCalendarHasTheFocusAndGetsItBack) {
     SetActiveWindow(window_);
     Pump();
     EXPECT_EQ(GetFocus(), Calendar());
-    SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
-    SetFocus(window_);
-    SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(GetFocus(), Calendar());
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const POINT title{(outer.left + outer.right) / 2,
+                      outer.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ASSERT_EQ(SendMessageW(window_, WM_NCHITTEST, 0, MAKELPARAM(title.x, title.y)), HTCAPTION);
+    const struct {
+        const char* how;
+        void (*activate)(HWND window, POINT title);
+    } ways_back[] = {
+        {"by the keyboard or the task bar", [](HWND window, POINT /*title*/) { SetForegroundWindow(window); }},
+        {"by a click on the title bar", [](HWND /*window*/, POINT at) { ClickOnScreen(at); }},
+    };
+    for (const auto& way : ways_back) {
+        SCOPED_TRACE(way.how);
+        // Another window, away from this one, takes the activation and the focus.
+        const HWND other = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, outer.right + 50,
+                                           outer.top, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(other, nullptr);
+        SetForegroundWindow(other);
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), other);
+        EXPECT_NE(GetFocus(), Calendar());
+        way.activate(window_, title);
+        Pump();
+        EXPECT_EQ(GetActiveWindow(), window_);
+        EXPECT_EQ(GetFocus(), Calendar());
+        DestroyWindow(other);
+        Pump();
+    }
 }
 
 TEST_F(Win32Window, TheCalendarIsWhatIsSeenAndHitAtItsCentre) {

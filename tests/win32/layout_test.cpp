@@ -119,8 +119,16 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
     EXPECT_GT(today_line.y, at.y);
 }
 
+// Made on a monitor whose DPI is not the system's, the window is laid out
+// for that monitor from the start: its size, its controls and their fonts,
+// and the frame's question at its indent.
 TEST_F(Win32WindowAsWindowsTellsIt, LaysOutAtItsMonitorsDpiNotTheSystems) {
-    ExpectControlsAsDesigned(static_cast<int>(MonitorDpi()));
+    const int dpi = static_cast<int>(MonitorDpi());
+    RECT client{};
+    GetClientRect(window_, &client);
+    EXPECT_EQ(client.right - client.left, Scaled(299, dpi));
+    EXPECT_EQ(client.bottom - client.top, Scaled(247, dpi));
+    ExpectControlsAsDesigned(dpi);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Windows .zip and checks that it holds the program and its README.
+# Builds the Windows .zip and checks that it holds the program and a README
+# that names it.
 # Usage: zip_test.sh BUILD_DIR
 set -u
 build=$1
@@ -34,4 +35,13 @@ for file in README.txt LICENSE.txt; do
         fail "$file: $crlf of $lines lines end in CRLF"
     fi
 done
+# Every program the README tells a user to double-click is the one the zip
+# holds.
+exe=$(grep -x '[^/]*\.exe' <<<"$listing")
+named=$(grep -o '[[:alnum:]._-]*\.exe' "$out/README.txt" | sort -u | paste -sd ' ')
+if [ -n "$named" ] && [ "$named" = "$exe" ]; then
+    ok "README.txt names $exe"
+else
+    fail "README.txt names ${named:-no .exe}, the zip holds ${exe:-no .exe}"
+fi
 finish

@@ -30,23 +30,28 @@ double Contrast(COLORREF a, COLORREF b) {
                                     {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
-// A caption as drawn in the top `height` rows of a control: the background
-// beside it, and how its strokes stand out where solid against that
-// background (of its pixels of the caption's hue, the tenth with the most
-// contrast, at its least).
+// A caption as drawn in a control, within `box`, where its text lies: the
+// background behind its strokes, and how they stand out where solid against
+// it (of its pixels of the caption's hue, the tenth with the most contrast,
+// at its least).
 struct DrawnCaption {
     double contrast;
     COLORREF background;
 };
-DrawnCaption CaptionAsDrawn(HWND control, bool green, LONG height) {
+DrawnCaption CaptionAsDrawn(HWND control, bool green, const RECT& box) {
     RECT client{};
     GetClientRect(control, &client);
     const std::vector<COLORREF> pixels = Pixels(control, false);
-    const LONG rows = std::min(height, client.bottom);
-    // The background drawn beside the caption: the commonest colour there.
+    std::vector<COLORREF> inside;
+    for (LONG y = std::max(box.top, 0L); y < std::min(box.bottom, client.bottom); ++y) {
+        for (LONG x = std::max(box.left, 0L); x < std::min(box.right, client.right); ++x) {
+            inside.push_back(pixels[static_cast<std::size_t>(y * client.right + x)]);
+        }
+    }
+    // The background behind the strokes: the commonest colour among them.
     std::map<COLORREF, int> counts;
-    for (LONG i = 0; i < rows * client.right; ++i) {
-        ++counts[pixels[static_cast<std::size_t>(i)]];
+    for (const COLORREF pixel : inside) {
+        ++counts[pixel];
     }
     if (counts.empty()) {
         return {0, 0};
@@ -54,8 +59,7 @@ DrawnCaption CaptionAsDrawn(HWND control, bool green, LONG height) {
     const COLORREF background =
         std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
     std::vector<double> ink;
-    for (LONG i = 0; i < rows * client.right; ++i) {
-        const COLORREF pixel = pixels[static_cast<std::size_t>(i)];
+    for (const COLORREF pixel : inside) {
         if (IsOfHue(pixel, green)) {
             ink.push_back(Contrast(pixel, background));
         }
@@ -68,24 +72,36 @@ DrawnCaption CaptionAsDrawn(HWND control, bool green, LONG height) {
 }
 
 // On the dialog face, Windows' light grey or a dark one (a theme's, or the
-// user's own colours), the captions are drawn still green and red, and read
-// at 4.5:1 as drawn: the designed pure red reaches only 3.7:1 on the grey.
+// user's own colours), each caption is drawn still green or red, on the face
+// itself right behind its strokes, and reads at 4.5:1 against it as drawn:
+// the designed pure red reaches only 3.7:1 on the grey. The result line is a
+// static control's text, drawn where the control starts; the frame's
+// question is painted by the window, at its indent.
 TEST_F(Win32Window, CaptionsReach4_5OnLightAndDarkFaces) {
+    const SIZE line = TextExtent(Label(), Text(Label()).c_str());
+    const SIZE question = TextExtent(Frame(), L"请选择末次月经日期");
+    const struct {
+        const char* what;
+        HWND control;
+        bool green;
+        RECT box;
+    } captions[] = {
+        {"the result line", Label(), true, {0, 0, line.cx, line.cy}},
+        {"the frame's question", Frame(), false, {Scaled(8), 0, Scaled(8) + question.cx, question.cy}},
+    };
     const int element = COLOR_BTNFACE;
     const COLORREF usual = GetSysColor(COLOR_BTNFACE);
     for (const COLORREF face : {RGB(240, 240, 240), RGB(45, 45, 45)}) {
         ASSERT_TRUE(SetSysColors(1, &element, &face));
         Pump();
-        const DrawnCaption line = CaptionAsDrawn(Label(), true, Scaled(22));
-        const DrawnCaption question = CaptionAsDrawn(Frame(), false, Scaled(24));
+        for (const auto& caption : captions) {
+            SCOPED_TRACE(testing::Message() << caption.what << " on the face " << std::hex << face);
+            const DrawnCaption drawn = CaptionAsDrawn(caption.control, caption.green, caption.box);
+            EXPECT_EQ(drawn.background, face) << "behind the strokes";
+            EXPECT_GE(drawn.contrast, 4.5);
+        }
         SetSysColors(1, &element, &usual);
         Pump();
-        SCOPED_TRACE(testing::Message() << "on the face " << std::hex << face);
-        // Drawn on the face itself, not on a box of another colour.
-        EXPECT_EQ(line.background, face) << "behind the result line";
-        EXPECT_EQ(question.background, face) << "behind the frame's question";
-        EXPECT_GE(line.contrast, 4.5) << "the result line";
-        EXPECT_GE(question.contrast, 4.5) << "the frame's question";
     }
 }
 

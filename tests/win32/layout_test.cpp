@@ -4,6 +4,8 @@
 #include "tests/win32/system_answers.hpp"
 #include "tests/win32/window_fixture.hpp"
 
+#include <string>
+
 namespace win32_test {
 namespace {
 
@@ -119,8 +121,71 @@ TEST_F(Win32Window, TheWholeMonthIsInsideTheCalendar) {
     EXPECT_GT(today_line.y, at.y);
 }
 
+// Wine hands out the last fonts it made again for the same request, mapped
+// to the faces they were mapped to then, where Windows maps a new font
+// afresh: making others first makes Wine map the window's next fonts anew.
+void ForgetMadeFonts() {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (int height = 100; height < 120; ++height) {
+        const HFONT font =
+            CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        const HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    DeleteDC(dc);
+}
+
+// A face named 宋体 itself installed while the window is open, its lines
+// more than twice as tall as its em: the calendar is fitted to it again, with
+// a smaller font, the whole month inside; and when the face is removed, the
+// window is as designed again. Each time the window hears of it as
+// installers tell every window.
+TEST_F(Win32Window, TheCalendarIsFittedAgainWhenAFaceComesOrGoes) {
+    wchar_t folder[MAX_PATH]{};
+    const DWORD length = GetEnvironmentVariableW(L"TEST_FONTS", folder, MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH) << "TEST_FONTS names no folder";
+    // For this process alone, so that the prefix stays as it was.
+    const std::wstring tall_song = std::wstring(folder) + L"\\tall-song.ttf";
+    const auto calendar_font_height = [this] {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return -font.lfHeight;
+    };
+    const auto tell_every_window = [] {
+        ForgetMadeFonts();
+        SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        Pump();
+    };
+    const LONG designed = calendar_font_height();
+
+    ASSERT_GT(AddFontResourceExW(tall_song.c_str(), FR_PRIVATE, nullptr), 0);
+    tell_every_window();
+    EXPECT_LT(calendar_font_height(), designed) << "not fitted to the face installed";
+    RECT needed{};
+    EXPECT_TRUE(MonthCal_GetMinReqRect(Calendar(), &needed));
+    const RECT placed = RectInParent(Calendar());
+    EXPECT_LE(needed.bottom - needed.top, placed.bottom - placed.top);
+    EXPECT_LE(needed.right - needed.left, placed.right - placed.left);
+
+    RemoveFontResourceExW(tall_song.c_str(), FR_PRIVATE, nullptr);
+    tell_every_window();
+    ExpectControlsAsDesigned(ExpectedDpi());
+}
+
+// Made on a monitor whose DPI is not the system's, the window is laid out
+// for that monitor from the start: its size, its controls and their fonts,
+// and the frame's question at its indent.
 TEST_F(Win32WindowAsWindowsTellsIt, LaysOutAtItsMonitorsDpiNotTheSystems) {
-    ExpectControlsAsDesigned(static_cast<int>(MonitorDpi()));
+    const int dpi = static_cast<int>(MonitorDpi());
+    RECT client{};
+    GetClientRect(window_, &client);
+    EXPECT_EQ(client.right - client.left, Scaled(299, dpi));
+    EXPECT_EQ(client.bottom - client.top, Scaled(247, dpi));
+    ExpectControlsAsDesigned(dpi);
 }
 
 } // namespace

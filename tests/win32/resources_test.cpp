@@ -10,7 +10,8 @@
 
 #include <cstdlib>
 #include <cwchar>
-#include <iterator>
+#include <ios>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -145,26 +146,26 @@ TEST(Win32Resources, ManifestAsksForCommonControls6AndPerMonitorDpi) {
     }
 }
 
-// Windows' own words for an error code, as a message box shows them: one
-// line, without the line end FormatMessage gives them with.
-std::wstring WindowsWordsFor(DWORD code) {
-    wchar_t words[512]{};
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                        words, static_cast<DWORD>(std::size(words)), nullptr);
-    std::wstring text(words, length);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
-        text.pop_back();
+// The message whole, to its last character, with Windows' words for the code
+// in the user's UI language (Wine's, written out), whatever language the
+// user's formats are in: Windows starts the thread's locale from those, and
+// a search from it finds the formats' language first. The test runs under
+// each UI language below.
+TEST(Win32Failure, SaysWhatFailedAndWhyInTheUsersLanguage) {
+    const std::map<LANGID, std::wstring> words_for_1407 = {{0x0409, L"Can't find window class."},
+                                                           {0x0804, L"找不到窗口类。"}};
+    const auto words = words_for_1407.find(GetUserDefaultUILanguage());
+    ASSERT_NE(words, words_for_1407.end())
+        << "a UI language the test has no words for: " << std::hex << GetUserDefaultUILanguage();
+    const LCID usual = GetThreadLocale();
+    for (const auto& formats : words_for_1407) {
+        SCOPED_TRACE(testing::Message() << "formats of language " << std::hex << formats.first);
+        SetThreadLocale(MAKELCID(formats.first, SORT_DEFAULT));
+        EXPECT_EQ(win32ui::FailureMessage({L"创建控件“月历1”（SysMonthCal32）", 1407}),
+                  L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407（" + words->second +
+                      L"）。");
     }
-    return text;
-}
-
-// The message whole, to its last character.
-TEST(Win32Failure, SaysWhatFailedAndWhy) {
-    const std::wstring with_code = win32ui::FailureMessage({L"创建控件“月历1”（SysMonthCal32）", 1407});
-    const std::wstring words = WindowsWordsFor(1407);
-    ASSERT_FALSE(words.empty()) << "Windows has no words for error 1407";
-    EXPECT_EQ(with_code,
-              L"预产期计算器无法启动：创建控件“月历1”（SysMonthCal32）失败，错误代码 1407（" + words + L"）。");
+    SetThreadLocale(usual);
     const std::wstring without = win32ui::FailureMessage({L"创建主窗口", 0});
     EXPECT_EQ(without, L"预产期计算器无法启动：创建主窗口失败，Windows 未给出错误代码。");
 }

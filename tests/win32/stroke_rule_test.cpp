@@ -1,5 +1,5 @@
 // The stroke rule decided by each of its three conditions, on small faces
-// made for it (make_stroke_fonts.py), since no installed face has every
+// made for it (make_test_fonts.py), since no installed face has every
 // combination: a face loses strokes, and is asked for semibold, only where
 // it has no bitmap strike at the size, its gasp table asks for no
 // greyscale there, and it has no hinting program.
@@ -17,7 +17,7 @@ namespace {
 
 std::wstring FontsFolder() {
     wchar_t folder[MAX_PATH]{};
-    const DWORD length = GetEnvironmentVariableW(L"STROKE_FONTS", folder, MAX_PATH);
+    const DWORD length = GetEnvironmentVariableW(L"TEST_FONTS", folder, MAX_PATH);
     return {folder, length};
 }
 
@@ -52,7 +52,7 @@ TEST(StrokeRule, SemiboldOnlyWhereNoStrikeNoGreyscaleAndNoHinting) {
         {"stroke-test-hinted.ttf", "StrokeTest Hinted", 400},
     };
     const std::wstring folder = FontsFolder();
-    ASSERT_FALSE(folder.empty()) << "STROKE_FONTS names no folder";
+    ASSERT_FALSE(folder.empty()) << "TEST_FONTS names no folder";
     for (const auto& c : cases) {
         const std::wstring path =
             folder + L"\\" + std::wstring(c.file, c.file + std::char_traits<char>::length(c.file));

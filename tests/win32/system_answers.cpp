@@ -63,8 +63,8 @@ public:
     }
     ULONG WINAPI AddRef() override { return 1; }
     ULONG WINAPI Release() override { return 1; }
-    HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD /*object*/, DWORD /*child*/, MSAAPROPID id, VARIANT value) override {
-        Set().push_back({hwnd, id, value});
+    HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD object, DWORD child, MSAAPROPID id, VARIANT value) override {
+        Set().push_back({hwnd, object, child, id, value});
         return S_OK;
     }
     HRESULT WINAPI ClearHwndProps(HWND /*hwnd*/, DWORD /*object*/, DWORD /*child*/, const MSAAPROPID* /*properties*/,
@@ -165,7 +165,7 @@ UINT Win32WindowAsWindowsTellsIt::MonitorDpi() {
     return monitor_dpi;
 }
 
-const std::vector<Annotation>& Win32WindowAsWindowsTellsIt::Annotations() {
+const std::vector<Annotation>& RecordedAnnotations() {
     return RecordingAnnotations::Set();
 }
 

@@ -15,13 +15,19 @@ namespace win32_test {
 // `replacement`; returns the function it held, or null.
 void* ReplaceImport(const char* dll_name, const char* function, void* replacement);
 
-// A property the program set on one of its windows through the annotation
-// service.
+// A property the program set on one of its windows' objects through the
+// annotation service.
 struct Annotation {
     HWND window;
+    DWORD object;
+    DWORD child;
     GUID property;
     VARIANT value;
 };
+
+// What the program has set through the annotation service so far, while a
+// Win32WindowAsWindowsTellsIt answers it.
+const std::vector<Annotation>& RecordedAnnotations();
 
 // The window as Windows sets it up where the monitor's DPI is not the
 // system's (the scale changed since sign-in, or a second monitor): made while
@@ -33,7 +39,6 @@ protected:
     void TearDown() override;
 
     static UINT MonitorDpi();
-    static const std::vector<Annotation>& Annotations();
 };
 
 } // namespace win32_test

@@ -158,6 +158,16 @@ void Click(HWND hwnd, POINT at) {
     Pump();
 }
 
+void ClickOnScreen(POINT at) {
+    SetCursorPos(at.x, at.y);
+    INPUT click[2]{};
+    click[0].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].type = INPUT_MOUSE;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof(INPUT));
+}
+
 SIZE TextExtent(HWND control, const wchar_t* text) {
     const HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
@@ -235,6 +245,7 @@ void Win32Window::SetUp() {
     ASSERT_NE(window_, nullptr) << "error " << failure.error;
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
+    BeforeTheFirstMessages();
     Pump();
     for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         children_.push_back(child);
@@ -296,6 +307,21 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             EXPECT_EQ(rect.right - rect.left, Scaled(c.rect.right - c.rect.left, dpi));
         }
         EXPECT_EQ(Text(control), c.text);
+        if (ClassName(control) == L"Button") {
+            // The frame paints its question itself, from its indent on.
+            RECT client{};
+            GetClientRect(control, &client);
+            const std::vector<COLORREF> pixels = Pixels(control, false);
+            LONG first = client.right;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(Scaled(24, dpi) * client.right); ++i) {
+                if (IsOfHue(pixels[i], false)) {
+                    first = std::min(first, static_cast<LONG>(i % static_cast<std::size_t>(client.right)));
+                }
+            }
+            // Its first stroke a glyph's side bearing, a pixel or two, further on.
+            EXPECT_GE(first, Scaled(8, dpi)) << "the question's indent";
+            EXPECT_LE(first, Scaled(8, dpi) + Scaled(2, dpi)) << "the question's indent";
+        }
         if (c.pixel_height != 0) {
             auto* const font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
             ASSERT_NE(font, nullptr);

@@ -45,6 +45,10 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found);
 bool FindHit(HWND calendar, UINT what, POINT& found);
 // A left click as the control receives it from the mouse.
 void Click(HWND hwnd, POINT at);
+// A left click as the mouse makes it: input queued at that point of the
+// screen, for whichever window is there, handed out when messages are next
+// taken.
+void ClickOnScreen(POINT at);
 
 // How large a text is drawn in a control's font.
 SIZE TextExtent(HWND control, const wchar_t* text);
@@ -90,6 +94,9 @@ class Win32Window : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs once the window is shown, before any message is taken from the
+    // queue, as the program's loop would take them.
+    virtual void BeforeTheFirstMessages() {}
 
     [[nodiscard]] HWND Child(const wchar_t* class_name) const;
     [[nodiscard]] HWND Label() const { return Child(L"Static"); }

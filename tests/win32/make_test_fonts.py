@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""Writes the small faces the stroke rule is tried on, one per combination
-that decides it, each a single digit 1 drawn as a thin stroke and covering
-Chinese (GB2312) as 宋体's stand-ins do:
+"""Writes the small faces the Windows tests install, each covering Chinese
+(GB2312) as 宋体's stand-ins do. The stroke rule is tried on one per
+combination that decides it, each a single digit 1 drawn as a thin stroke:
   StrokeTest Bare    no bitmap strike, gasp asks for no greyscale, no hinting
   StrokeTest Strike  the same with a bitmap strike at 12 ppem
   StrokeTest Grey    the same but gasp asks for greyscale
   StrokeTest Hinted  the same with a hinting program (prep)
-Usage: make_stroke_fonts.py FOLDER
+and a face named 宋体 itself, installed while the window is open, whose
+lines are more than twice as tall as its em (tall-song.ttf): the calendar's
+digits and the Chinese it shows, each drawn as a block.
+Usage: make_test_fonts.py FOLDER
 """
 import os
 import struct
@@ -21,10 +24,11 @@ from fontTools.ttLib.tables.DefaultTable import DefaultTable
 GB2312_CODE_PAGE_BIT = 18
 
 
-def stroke():
+def rectangle(left, right, top):
     pen = TTGlyphPen(None)
-    for x, y in [(480, 0), (520, 0), (520, 700), (480, 700)]:
-        (pen.moveTo if (x, y) == (480, 0) else pen.lineTo)((x, y))
+    pen.moveTo((left, 0))
+    for point in [(right, 0), (right, top), (left, top)]:
+        pen.lineTo(point)
     pen.closePath()
     return pen.glyph()
 
@@ -44,7 +48,7 @@ def face(name, strike=False, grey=False, hinted=False):
     builder.setupGlyphOrder([".notdef", "one"])
     builder.setupCharacterMap({0x31: "one"})
     empty = TTGlyphPen(None).glyph()
-    builder.setupGlyf({".notdef": empty, "one": stroke()})
+    builder.setupGlyf({".notdef": empty, "one": rectangle(480, 520, 700)})
     builder.setupHorizontalMetrics({".notdef": (500, 0), "one": (1000, 480)})
     builder.setupHorizontalHeader(ascent=880, descent=-120)
     builder.setupNameTable({"familyName": name, "styleName": "Regular"})
@@ -67,12 +71,30 @@ def face(name, strike=False, grey=False, hinted=False):
     return font
 
 
+def tall_song():
+    characters = "0123456789周一二三四五六日今天年月"
+    names = [f"u{ord(c):04X}" for c in characters]
+    builder = FontBuilder(1000, isTTF=True)
+    builder.setupGlyphOrder([".notdef"] + names)
+    builder.setupCharacterMap({ord(c): name for c, name in zip(characters, names)})
+    builder.setupGlyf({".notdef": TTGlyphPen(None).glyph(), **{name: rectangle(100, 400, 700) for name in names}})
+    builder.setupHorizontalMetrics({".notdef": (500, 0), **{
+        name: (500 if c.isdigit() else 1000, 100) for c, name in zip(characters, names)}})
+    builder.setupHorizontalHeader(ascent=1500, descent=-700)
+    builder.setupNameTable({"familyName": "宋体", "styleName": "Regular"}, mac=False)
+    builder.setupOS2(sTypoAscender=1500, sTypoDescender=-700, usWinAscent=1500, usWinDescent=700,
+                     ulCodePageRange1=1 << GB2312_CODE_PAGE_BIT)
+    builder.setupPost()
+    return builder.font
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     for name, options in [("Bare", {}), ("Strike", {"strike": True}), ("Grey", {"grey": True}),
                           ("Hinted", {"hinted": True})]:
         face(f"StrokeTest {name}", **options).save(os.path.join(folder, f"stroke-test-{name.lower()}.ttf"))
+    tall_song().save(os.path.join(folder, "tall-song.ttf"))
 
 
 main()

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <clocale>
+
 using namespace qt_test;
 
 class LayoutTest : public WindowFixture {
@@ -127,6 +129,9 @@ private slots:
         if (week == weeks.end()) {
             QSKIP("needs LC_ALL set to one of the locales this test knows");
         }
+        // Set as Qt set it at start: a locale the C library lacks would
+        // leave C, and its Monday.
+        QCOMPARE(QString::fromLatin1(std::setlocale(LC_TIME, nullptr)), week->first);
         QTableView* view = DayView(calendar_);
         const QAbstractItemModel* model = view->model();
         QCOMPARE(model->columnCount(), 7);

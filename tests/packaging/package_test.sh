@@ -59,6 +59,21 @@ fi
 dpkg-deb -x "$deb" "$out/root"
 "$here/elf_hardening_check.sh" "$out/root/usr/bin/duedate-calculator" --stripped || fail "packaged binary hardening"
 
+# Each manual page, as man shows it, names in its synopsis the one command
+# the package installs, which is also the name `man` finds the page by.
+commands=("$out"/root/usr/bin/*)
+command=${commands[0]##*/}
+check "one command in /usr/bin: ${commands[*]##*/}" test "${#commands[@]}" -eq 1
+while read -r section heading; do
+    page=$out/root/usr/share/man/$section/$command.1.gz
+    synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>&1 | sed -n "/^$heading\$/,/^[^ ]/s/^ \+//p")
+    read -r named _ <<<"$synopsis"
+    check "$section/$command.1's synopsis ($synopsis) names $command" test "$named" = "$command"
+done <<PAGES
+man1 SYNOPSIS
+zh_CN/man1 概要
+PAGES
+
 if [ "$(id -u)" -eq 0 ]; then
     if apt-get install --simulate -q "$deb" >"$out/apt.log" 2>&1; then
         ok "apt resolves its dependencies"

@@ -118,10 +118,17 @@ private slots:
         QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
     }
 
-    // A theme whose inactive window is lighter than its active one: each
-    // caption is shaded for the group it is drawn with, and the weekends for
-    // both.
+    // A theme whose inactive window is lighter than its active one, set while
+    // the window is in the other state: as the screen shows them, each
+    // caption, today's mark and a weekend day are shaded against the
+    // background of the group they are drawn with.
+    void eachPaletteGroupGetsItsOwnShade_data() {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("drawn active") << true;
+        QTest::newRow("drawn inactive") << false;
+    }
     void eachPaletteGroupGetsItsOwnShade() {
+        QFETCH(bool, active);
         const QPalette original = QApplication::palette();
         const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
         QPalette theme = original;
@@ -129,22 +136,38 @@ private slots:
         theme.setColor(QPalette::Active, QPalette::Base, QColor(30, 30, 30));
         theme.setColor(QPalette::Inactive, QPalette::Window, QColor(95, 95, 95));
         theme.setColor(QPalette::Inactive, QPalette::Base, QColor(85, 85, 85));
+        const QDate today = QDate::currentDate();
+        calendar_->setSelectedDate(AnotherDayOnThisPage());
+        QVERIFY(DrawActive(!active));
         QApplication::setPalette(theme);
-        QCoreApplication::processEvents();
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        QVERIFY(DrawActive(active));
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        for (const auto& [caption, height] : {std::pair<QWidget*, int>{line_, 22}, {frame_, 24}}) {
+            const QRect area(0, 0, caption->width(), height);
             const QColor window = theme.color(group, QPalette::Window);
-            for (const auto& [caption, design] :
-                 {std::pair<QWidget*, QColor>{line_, QColor(0, 128, 0)}, {frame_, QColor(255, 0, 0)}}) {
-                const QColor shown = caption->palette().color(group, QPalette::WindowText);
-                QVERIFY2(
-                    Contrast(shown, window) >= 4.5,
-                    qPrintable(
-                        QStringLiteral("%1 in group %2: %3").arg(caption->objectName()).arg(group).arg(shown.name())));
-                QCOMPARE(shown.hue(), design.hue());
-            }
-            const QColor weekend = calendar_->weekdayTextFormat(Qt::Sunday).foreground().color();
-            QVERIFY2(Contrast(weekend, theme.color(group, QPalette::Base)) >= 4.5, qPrintable(weekend.name()));
+            QTRY_COMPARE(CommonestColour(OnScreen(caption, area)), window);
+            const StrokeCore core = StrokeCoreOf(OnScreen(caption, area));
+            QVERIFY2(core.contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1 in %4")
+                                                          .arg(caption->objectName(), window.name())
+                                                          .arg(core.contrast, 0, 'f', 2)
+                                                          .arg(core.colour.name())));
         }
+        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        // A Sunday of the page, neither selected nor today, inside its edge.
+        const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+        int sunday = 1 + (7 - first.dayOfWeek()) % 7;
+        while (sunday == calendar_->selectedDate().day() || sunday == today.day()) {
+            sunday += 7;
+        }
+        QTableView* view = DayView(calendar_);
+        const QImage day =
+            OnScreen(view->viewport(), view->visualRect(CellOf(calendar_, sunday)).adjusted(2, 2, -2, -2));
+        QCOMPARE(CommonestColour(day), theme.color(group, QPalette::Base));
+        const StrokeCore weekend = StrokeCoreOf(day);
+        QVERIFY2(weekend.contrast >= 4.5, qPrintable(QStringLiteral("day %1: %2:1 in %3")
+                                                         .arg(sunday)
+                                                         .arg(weekend.contrast, 0, 'f', 2)
+                                                         .arg(weekend.colour.name())));
     }
 
     // The days as the screen shows them, at 1x, with the window active and

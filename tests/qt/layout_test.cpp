@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <clocale>
+
 using namespace qt_test;
 
 class LayoutTest : public WindowFixture {
@@ -111,19 +113,25 @@ private slots:
 
     // Seven columns, each headed by its one-character name, no week numbers;
     // the week starts where the C library's date locale starts it, as on the
-    // desktop's own calendars, and under C where zh_CN does. ctest runs this
-    // under each locale of the table.
+    // desktop's own calendars (Saturday under ar_EG), and under C and
+    // C.UTF-8 where zh_CN does. ctest runs this under each locale of the
+    // table.
     void theWeekStartsWhereTheLocaleStartsIt() {
         const std::map<QString, QStringList> weeks{
             {"zh_CN.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
             {"en_GB.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
             {"en_US.UTF-8", {"日", "一", "二", "三", "四", "五", "六"}},
             {"C", {"一", "二", "三", "四", "五", "六", "日"}},
+            {"C.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
+            {"ar_EG.UTF-8", {"六", "日", "一", "二", "三", "四", "五"}},
         };
         const auto week = weeks.find(qEnvironmentVariable("LC_ALL"));
         if (week == weeks.end()) {
             QSKIP("needs LC_ALL set to one of the locales this test knows");
         }
+        // Set as Qt set it at start: a locale the C library lacks would
+        // leave C, and its Monday.
+        QCOMPARE(QString::fromLatin1(std::setlocale(LC_TIME, nullptr)), week->first);
         QTableView* view = DayView(calendar_);
         const QAbstractItemModel* model = view->model();
         QCOMPARE(model->columnCount(), 7);

@@ -105,9 +105,10 @@ private slots:
     }
 
     // Left open over midnight, the window moves today's mark to the new day
-    // by itself, and counts a pick's weeks to it. ctest runs this under a
-    // clock set to 2026-12-21 23:59:50 (Monday); under the real clock there
-    // is no midnight to pass.
+    // by itself, and counts a pick's weeks to it; and again the night after.
+    // ctest runs this under faketime's clock, set to 2026-12-21 23:59:50
+    // (Monday) and read afresh from FAKETIME on each call; under the real
+    // clock there is no midnight to pass.
     void leftOpenOverMidnight() {
         const QDateTime now = QDateTime::currentDateTime();
         if (now.date() != QDate(2026, 12, 21) || now.time() < QTime(23, 59, 40)) {
@@ -116,10 +117,26 @@ private slots:
         ClickCell(calendar_, CellOf(calendar_, 15));
         QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
         QTRY_COMPARE(MarkedDays(), QList<int>{21});
-        QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 22), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
-        ClickCell(calendar_, CellOf(calendar_, 15));
-        QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第1周"));
+        // Each new day, the day a week before it is in week 1.
+        struct Midnight {
+            QDate day;
+            int week_before;
+            const char* line;
+        };
+        for (const Midnight& midnight : {Midnight{QDate(2026, 12, 22), 15, "预产期为： 2027-9-22       现在是第1周"},
+                                         Midnight{QDate(2026, 12, 23), 16, "预产期为： 2027-9-23       现在是第1周"}}) {
+            const QDateTime eve(midnight.day.addDays(-1), QTime(23, 59, 55));
+            if (QDateTime::currentDateTime() < eve) {
+                // On to the eve's last seconds, a day on the second time:
+                // faketime moves the monotonic clock that Qt's timers keep
+                // to along with the wall clock, as time passing does.
+                qputenv("FAKETIME", "@" + eve.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == midnight.day, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{midnight.day.day()}, 2000);
+            ClickCell(calendar_, CellOf(calendar_, midnight.week_before));
+            QCOMPARE(line_->text(), QString::fromUtf8(midnight.line));
+        }
     }
 
     // Every way of turning the page takes the selection along, to the same

@@ -201,16 +201,18 @@ protected:
         return today.day() > 1 ? today.addDays(-1) : today.addDays(1);
     }
 
+    // What the screen shows of `rect`, in `widget`'s coordinates: only what
+    // the window has redrawn.
+    [[nodiscard]] QImage OnScreen(const QWidget* widget, const QRect& rect) const {
+        const QPoint at = widget->mapTo(window_.get(), rect.topLeft());
+        return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), rect.width(), rect.height()).toImage();
+    }
+
     // The days of the page's month whose cell has a frame: every pixel of its
-    // edge at 3:1 or more against the cell's background. Read from the screen,
-    // which shows only what the window has redrawn.
+    // edge at 3:1 or more against the cell's background, as the screen shows.
     [[nodiscard]] QList<int> MarkedDays() const {
         QTableView* view = DayView(calendar_);
-        const QPoint at = view->viewport()->mapTo(window_.get(), QPoint(0, 0));
-        const QImage drawn =
-            window_->screen()
-                ->grabWindow(window_->winId(), at.x(), at.y(), view->viewport()->width(), view->viewport()->height())
-                .toImage();
+        const QImage drawn = OnScreen(view->viewport(), view->viewport()->rect());
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         QList<int> marked;
         for (int day = 1; day <= first.daysInMonth(); ++day) {

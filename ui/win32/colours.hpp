@@ -12,4 +12,13 @@ namespace win32ui {
 // and the least shade of it that does where it does not.
 void ApplyTextColour(HDC dc, const form::ControlSpec& design);
 
+// Gives the month calendar the colour its weekday names are drawn in (the
+// title's background, the caption colour, by default): the system's where
+// it reaches 4.5:1 on the month's background, else the least shade of it
+// that does. Where the control is drawn with visual styles, as on Windows,
+// it keeps to its theme's colours and ignores this; and Windows' classic
+// caption colour reaches 4.5:1 on white, so there nothing changes. Wine's
+// control draws with it, and Wine's pale caption blue reads at 2.2:1.
+void ApplyCalendarColours(HWND calendar);
+
 } // namespace win32ui

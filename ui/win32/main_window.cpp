@@ -114,6 +114,7 @@ bool OnCreate(MainWindow& window) {
     MonthCal_GetCurSel(calendar, &selected);
     window.picks.emplace(ToYearMonthDay(selected));
     window.focus = calendar;
+    ApplyCalendarColours(calendar);
 
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(window.HwndOf(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
@@ -176,6 +177,7 @@ LRESULT OnCtlColorStatic(const MainWindow& window, HDC dc, HWND control) {
 // only when told, and every caption is drawn again in the new colours.
 void OnSystemColoursChanged(const MainWindow& window, UINT message, WPARAM wparam, LPARAM lparam) {
     SendMessageW(window.HwndOf(form::kCalendar), message, wparam, lparam);
+    ApplyCalendarColours(window.HwndOf(form::kCalendar));
     RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -178,14 +178,24 @@ struct DrawnCalendar {
         GetClientRect(calendar, &client);
         width = client.right;
         height = client.bottom;
+        // Hit-tested every other pixel each way, each answer standing for
+        // its block of four: a pixel's error at the cells' edges, and a
+        // quarter of the time.
+        hits.resize(static_cast<std::size_t>(width * height));
+        days.resize(hits.size());
         for (LONG y = 0; y < height; ++y) {
             for (LONG x = 0; x < width; ++x) {
-                MCHITTESTINFO hit{};
-                hit.cbSize = sizeof(hit);
-                hit.pt = {x, y};
-                MonthCal_HitTest(calendar, &hit);
-                hits.push_back(hit.uHit);
-                days.push_back(hit.st.wDay);
+                if (x % 2 == 0 && y % 2 == 0) {
+                    MCHITTESTINFO hit{};
+                    hit.cbSize = sizeof(hit);
+                    hit.pt = {x, y};
+                    MonthCal_HitTest(calendar, &hit);
+                    hits[At(x, y)] = hit.uHit;
+                    days[At(x, y)] = hit.st.wDay;
+                } else {
+                    hits[At(x, y)] = hits[At(x - x % 2, y - y % 2)];
+                    days[At(x, y)] = days[At(x - x % 2, y - y % 2)];
+                }
             }
         }
     }

@@ -19,7 +19,7 @@ void ApplyTextColour(HDC dc, const form::ControlSpec& design);
 // smooths where the face has no bitmap strike, and a thin smoothed stroke
 // reads paler than its colour. Where the control is drawn with visual
 // styles, as on Windows, it keeps to its theme's colours and ignores this;
-// and Windows' classic caption colour reaches 7:1 on white (13.6:1), so
+// and Windows' classic caption colour reaches 7:1 on white (14.3:1), so
 // there nothing changes. Wine's control draws with it, and Wine's pale
 // caption blue reads at 2.2:1.
 void ApplyCalendarColours(HWND calendar);

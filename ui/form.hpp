@@ -111,6 +111,11 @@ inline constexpr ControlSpec kQuestionFrame{
     .accessible_name = "",
 };
 
+// The one command of the line's context menu on Windows, with its access
+// key and its shortcut, as Windows' own menus name it in Chinese. (Qt's
+// window takes its menus' texts from Qt's translations.)
+inline constexpr std::string_view kCopyCommand = "复制(&C)\tCtrl+C";
+
 // The frame's caption starts this far in from the frame's left edge, as a
 // group box's does where the toolkit does not place it itself.
 inline constexpr int kFrameCaptionIndent = 8;

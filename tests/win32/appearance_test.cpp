@@ -8,11 +8,14 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <ios>
+#include <iostream>
 #include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,7 +114,7 @@ TEST_F(Win32Window, CaptionsReach4_5OnLightAndDarkFaces) {
 // the pixels' centres (WenQuanYi Zen Hei's 1 without its flag, its 5, 6, 8
 // and 周 broken). So each character is drawn in the calendar's font and laid
 // over the same glyph's smoothed outline: nearly all that the outline covers
-// must fall where ink was drawn.
+// must fall on or beside ink.
 void ExpectEveryStrokeDrawn(HFONT font) {
     ASSERT_NE(font, nullptr);
     const HDC dc = CreateCompatibleDC(nullptr);
@@ -148,8 +151,13 @@ void ExpectEveryStrokeDrawn(HFONT font) {
         const int pitch = static_cast<int>((metrics.gmBlackBoxX + 3) & ~3U);
         const int left = kAt + metrics.gmptGlyphOrigin.x;
         const int top = kAt + text.tmAscent - metrics.gmptGlyphOrigin.y;
-        // The best of the placements a pixel either way, since the outline's
-        // and the drawing's rounding may differ.
+        // On or beside ink, placed at best a pixel either way: the outline's
+        // and the drawing's rounding may differ, and a face's bitmap strike
+        // draws a stroke on one row or column of pixels where the smoothed
+        // outline spreads it over two.
+        const auto near_ink = [&inked](int x, int y) {
+            return inked(x, y) || inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1);
+        };
         double best = 0;
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
@@ -159,7 +167,7 @@ void ExpectEveryStrokeDrawn(HFONT font) {
                     for (int column = 0; column < static_cast<int>(metrics.gmBlackBoxX); ++column) {
                         const double level = levels[static_cast<std::size_t>(row * pitch + column)] / 64.0;
                         covered += level;
-                        on_ink += inked(left + column + dx, top + row + dy) ? level : 0;
+                        on_ink += near_ink(left + column + dx, top + row + dy) ? level : 0;
                     }
                 }
                 best = std::max(best, covered > 0 ? on_ink / covered : 1.0);
@@ -176,6 +184,264 @@ void ExpectEveryStrokeDrawn(HFONT font) {
 
 TEST_F(Win32Window, TheCalendarsTextKeepsEveryStroke) {
     ExpectEveryStrokeDrawn(reinterpret_cast<HFONT>(SendMessageW(Calendar(), WM_GETFONT, 0, 0)));
+}
+
+// The calendar as it is on screen, and what the control's own hit test
+// finds under each pixel.
+struct DrawnCalendar {
+    explicit DrawnCalendar(HWND calendar) : pixels(Pixels(calendar, false)) {
+        RECT client{};
+        GetClientRect(calendar, &client);
+        width = client.right;
+        height = client.bottom;
+        // Hit-tested every other pixel each way, each answer standing for
+        // its block of four: a pixel's error at the cells' edges, and a
+        // quarter of the time.
+        hits.resize(static_cast<std::size_t>(width * height));
+        days.resize(hits.size());
+        for (LONG y = 0; y < height; ++y) {
+            for (LONG x = 0; x < width; ++x) {
+                if (x % 2 == 0 && y % 2 == 0) {
+                    MCHITTESTINFO hit{};
+                    hit.cbSize = sizeof(hit);
+                    hit.pt = {x, y};
+                    MonthCal_HitTest(calendar, &hit);
+                    hits[At(x, y)] = hit.uHit;
+                    days[At(x, y)] = hit.st.wDay;
+                } else {
+                    hits[At(x, y)] = hits[At(x - x % 2, y - y % 2)];
+                    days[At(x, y)] = days[At(x - x % 2, y - y % 2)];
+                }
+            }
+        }
+    }
+    [[nodiscard]] std::size_t At(LONG x, LONG y) const { return static_cast<std::size_t>(y * width + x); }
+
+    std::vector<COLORREF> pixels;
+    LONG width = 0;
+    LONG height = 0;
+    std::vector<UINT> hits;
+    std::vector<WORD> days;
+};
+
+// How the text drawn where `in(x, y)` stands out at its core. Along each row,
+// a run of pixels other than the background (the commonest colour there) is
+// a stroke crossed, and its core is its pixel of most contrast; a smoothed
+// stroke thinner than a pixel has a pale core. The median core, and how many
+// strokes were crossed.
+struct Core {
+    double contrast = 0;
+    int strokes = 0;
+};
+template <typename In> Core CoreOf(const DrawnCalendar& drawn, In in) {
+    std::map<COLORREF, int> counts;
+    for (LONG y = 0; y < drawn.height; ++y) {
+        for (LONG x = 0; x < drawn.width; ++x) {
+            counts[drawn.pixels[drawn.At(x, y)]] += in(x, y) ? 1 : 0;
+        }
+    }
+    const COLORREF background =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    std::vector<double> cores;
+    for (LONG y = 0; y < drawn.height; ++y) {
+        double core = 0;
+        for (LONG x = 0; x <= drawn.width; ++x) {
+            const bool ink = x < drawn.width && in(x, y) && drawn.pixels[drawn.At(x, y)] != background;
+            if (ink) {
+                core = std::max(core, Contrast(drawn.pixels[drawn.At(x, y)], background));
+            } else if (core > 0) {
+                cores.push_back(core);
+                core = 0;
+            }
+        }
+    }
+    if (cores.empty()) {
+        return {};
+    }
+    std::nth_element(cores.begin(), cores.begin() + static_cast<std::ptrdiff_t>(cores.size() / 2), cores.end());
+    return {cores[cores.size() / 2], static_cast<int>(cores.size())};
+}
+
+// The month's day numbers and the weekday names read at 4.5:1 at their core
+// (the selected day, today, is drawn on the selection's colour and left
+// out; the days of the months before and after are drawn pale by design).
+// At the design's 96 dpi, with AR PL UMing as 宋体, that needs the face's
+// own bitmaps, as Windows draws 宋体 at 12 px: smoothed, its thin strokes are
+// grey (2.1:1). Elsewhere the figures are printed: where a face has no
+// strike at the size, Wine smooths it, and a stroke thinner than a pixel
+// reads paler than its colour.
+TEST_F(Win32Window, TheCalendarsTextReadsAt4_5AtItsCore) {
+    const HWND calendar = Calendar();
+    FixToday(calendar);
+    Pump();
+    const DrawnCalendar drawn(calendar);
+    const Core digits = CoreOf(drawn, [&](LONG x, LONG y) {
+        return drawn.hits[drawn.At(x, y)] == MCHT_CALENDARDATE && drawn.days[drawn.At(x, y)] != 21;
+    });
+    const Core names = CoreOf(drawn, [&](LONG x, LONG y) { return drawn.hits[drawn.At(x, y)] == MCHT_CALENDARDAY; });
+    std::cout << "core contrast at " << ExpectedDpi() << " dpi: day numbers " << digits.contrast << " ("
+              << digits.strokes << " strokes), weekday names " << names.contrast << " (" << names.strokes
+              << " strokes)\n";
+    ASSERT_GT(digits.strokes, 50);
+    ASSERT_GT(names.strokes, 7);
+    if (SongIsUMing() && ExpectedDpi() == 96) {
+        EXPECT_GE(digits.contrast, 4.5) << "the day numbers";
+        EXPECT_GE(names.contrast, 4.5) << "the weekday names";
+    }
+}
+
+// Each weekday name stands apart from the next: between the middles of two
+// neighbouring columns (found from where the control hits a week's days),
+// some column of the names' row is background all through.
+TEST_F(Win32Window, TheWeekdayNamesDoNotTouch) {
+    const HWND calendar = Calendar();
+    FixToday(calendar);
+    Pump();
+    const DrawnCalendar drawn(calendar);
+    // 2026-12-07 to 13: one of each weekday.
+    std::vector<LONG> middles;
+    for (WORD day = 7; day <= 13; ++day) {
+        LONG sum = 0;
+        LONG count = 0;
+        for (LONG y = 0; y < drawn.height; ++y) {
+            for (LONG x = 0; x < drawn.width; ++x) {
+                if (drawn.hits[drawn.At(x, y)] == MCHT_CALENDARDATE && drawn.days[drawn.At(x, y)] == day) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        ASSERT_GT(count, 0) << "day " << day;
+        middles.push_back(sum / count);
+    }
+    std::sort(middles.begin(), middles.end());
+    std::vector<LONG> rows;
+    for (LONG y = 0; y < drawn.height; ++y) {
+        if (drawn.hits[drawn.At(drawn.width / 2, y)] == MCHT_CALENDARDAY) {
+            rows.push_back(y);
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    const COLORREF background = drawn.pixels[drawn.At(middles[0], rows.front())];
+    for (std::size_t i = 0; i + 1 < middles.size(); ++i) {
+        const LONG quarter = (middles[i + 1] - middles[i]) / 4;
+        bool apart = false;
+        for (LONG x = middles[i] + quarter; x <= middles[i + 1] - quarter && !apart; ++x) {
+            apart = std::all_of(rows.begin(), rows.end(),
+                                [&](LONG y) { return drawn.pixels[drawn.At(x, y)] == background; });
+        }
+        EXPECT_TRUE(apart) << "the names of columns " << i << " and " << i + 1 << " touch";
+    }
+}
+
+// The pixels of a text drawn in `control` at `left`, `size` large, as on
+// screen.
+std::vector<COLORREF> TextPixels(HWND control, LONG left, SIZE size) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const std::vector<COLORREF> shown = Pixels(control, false);
+    std::vector<COLORREF> text;
+    for (LONG y = 0; y < size.cy; ++y) {
+        for (LONG x = left; x < left + size.cx; ++x) {
+            text.push_back(shown[static_cast<std::size_t>(y * client.right + x)]);
+        }
+    }
+    return text;
+}
+
+// A text as drawn in `pixels`, rows of `width`: the background (the
+// commonest colour), the text's colour (the one of most contrast with it),
+// and how thick its strokes are: along each row, the mean length of the runs
+// of ink (pixels nearer the text's colour than the background's), which
+// mostly cross the upright strokes.
+struct Strokes {
+    COLORREF background = 0;
+    COLORREF text = 0;
+    double width = 0;
+};
+Strokes StrokesOf(const std::vector<COLORREF>& pixels, LONG width) {
+    std::map<COLORREF, int> counts;
+    for (const COLORREF pixel : pixels) {
+        ++counts[pixel];
+    }
+    Strokes strokes;
+    strokes.background =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    double most = 1;
+    for (const auto& [colour, count] : counts) {
+        if (Contrast(colour, strokes.background) > most) {
+            most = Contrast(colour, strokes.background);
+            strokes.text = colour;
+        }
+    }
+    int runs = 0;
+    int inked = 0;
+    for (std::size_t row = 0; row < pixels.size(); row += static_cast<std::size_t>(width)) {
+        bool in_run = false;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            const bool ink = Contrast(pixels[row + x], strokes.background) >= std::sqrt(most);
+            inked += ink ? 1 : 0;
+            runs += ink && !in_run ? 1 : 0;
+            in_run = ink;
+        }
+    }
+    strokes.width = runs == 0 ? 0 : static_cast<double>(inked) / runs;
+    return strokes;
+}
+
+// `text` drawn on screen in `control` at `left`, in `font` at regular weight
+// and in those colours, as read back; the control is painted again after.
+std::vector<COLORREF> DrawnAtRegularWeight(HWND control, LONG left, const std::wstring& text, const Strokes& colours,
+                                           SIZE size) {
+    LOGFONTW design{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(design), &design);
+    design.lfWeight = FW_NORMAL;
+    const HFONT regular = CreateFontIndirectW(&design);
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old_font = SelectObject(dc, regular);
+    const RECT all{left, 0, left + size.cx, size.cy};
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.background);
+    ExtTextOutW(dc, left, 0, ETO_OPAQUE, &all, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    SelectObject(dc, old_font);
+    ReleaseDC(control, dc);
+    DeleteObject(regular);
+    std::vector<COLORREF> pixels = TextPixels(control, left, size);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return pixels;
+}
+
+// The question and the line are drawn bold, as designed, in every face that
+// stands for 宋体: their strokes thicker than the same text's drawn in the
+// same font at regular weight. With AR PL UMing that is Wine emboldening the
+// face's own bitmaps by a pixel, as Windows does 宋体's; smoothed, the bold
+// is half a pixel and barely shows. For the other faces, drawn smaller where
+// they are fitted, the figures are printed.
+TEST_F(Win32Window, TheQuestionAndTheLineAreBold) {
+    FixToday(Calendar());
+    POINT at{};
+    ASSERT_TRUE(FindDay(Calendar(), 12, 15, at));
+    Click(Calendar(), at);
+    struct Caption {
+        HWND control;
+        LONG left; // where the control draws its text
+        const char* what;
+    };
+    for (const Caption& caption : {Caption{Label(), 0, "the line"}, Caption{Frame(), Scaled(8), "the question"}}) {
+        SCOPED_TRACE(caption.what);
+        const std::wstring text = Text(caption.control);
+        const SIZE extent = TextExtent(caption.control, text.c_str());
+        const std::vector<COLORREF> drawn = TextPixels(caption.control, caption.left, extent);
+        const Strokes bold = StrokesOf(drawn, extent.cx);
+        const Strokes regular =
+            StrokesOf(DrawnAtRegularWeight(caption.control, caption.left, text, bold, extent), extent.cx);
+        std::cout << caption.what << " at " << ExpectedDpi() << " dpi: strokes " << bold.width
+                  << " px, at regular weight " << regular.width << " px\n";
+        if (SongIsUMing()) {
+            EXPECT_GE(bold.width, regular.width * 1.3)
+                << "strokes " << bold.width << " px thick, at regular weight " << regular.width;
+        }
+    }
 }
 
 // Wine cannot switch High Contrast on (SPI_SETHIGHCONTRAST fails there), so

@@ -2,8 +2,14 @@
 
 #include "ui/legible_colour.hpp"
 
+#include <commctrl.h>
+
 namespace win32ui {
 namespace {
+
+form::Rgb ToRgb(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
 
 bool HighContrastOn() {
     HIGHCONTRASTW high_contrast{};
@@ -23,8 +29,16 @@ void ApplyTextColour(HDC dc, const form::ControlSpec& design) {
         return;
     }
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const form::Rgb shown = form::ReadableOn(*design.text_colour, {GetRValue(face), GetGValue(face), GetBValue(face)});
+    const form::Rgb shown = form::ReadableOn(*design.text_colour, ToRgb(face));
     SetTextColor(dc, RGB(shown.red, shown.green, shown.blue));
+}
+
+void ApplyCalendarColours(HWND calendar) {
+    const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+    // High Contrast's own colours are the user's: kept as they are.
+    const form::Rgb names =
+        HighContrastOn() ? ToRgb(caption) : form::ReadableOn(ToRgb(caption), ToRgb(GetSysColor(COLOR_WINDOW)), 7.0);
+    SendMessageW(calendar, MCM_SETCOLOR, MCSC_TITLEBK, static_cast<LPARAM>(RGB(names.red, names.green, names.blue)));
 }
 
 } // namespace win32ui

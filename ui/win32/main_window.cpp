@@ -6,6 +6,7 @@
 #include "ui/win32/controls.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
+#include "ui/win32/line_copy.hpp"
 #include "ui/win32/pick_filter.hpp"
 #include "ui/win32/question_frame.hpp"
 #include "ui/win32/resource.h"
@@ -60,6 +61,8 @@ struct MainWindow {
     HWND focus = nullptr;
     // The label, which screen readers read out when its line changes.
     std::optional<ResultLine> result_line;
+    // Ctrl+C and the line's menu.
+    std::optional<LineCopy> line_copy;
     // In the design's order.
     std::array<ChildControl, form::kControls.size()> controls{};
 
@@ -114,6 +117,8 @@ bool OnCreate(MainWindow& window) {
     MonthCal_GetCurSel(calendar, &selected);
     window.picks.emplace(ToYearMonthDay(selected));
     window.focus = calendar;
+    ApplyCalendarColours(calendar);
+    window.line_copy.emplace(window.hwnd, window.HwndOf(form::kResultLine), calendar);
 
     // The frame only outlines the calendar: keep it beneath, never over it.
     SetWindowPos(window.HwndOf(form::kQuestionFrame), HWND_BOTTOM, 0, 0, 0, 0,
@@ -176,6 +181,7 @@ LRESULT OnCtlColorStatic(const MainWindow& window, HDC dc, HWND control) {
 // only when told, and every caption is drawn again in the new colours.
 void OnSystemColoursChanged(const MainWindow& window, UINT message, WPARAM wparam, LPARAM lparam) {
     SendMessageW(window.HwndOf(form::kCalendar), message, wparam, lparam);
+    ApplyCalendarColours(window.HwndOf(form::kCalendar));
     RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -194,6 +200,7 @@ LRESULT OnFontChange(MainWindow& window) {
 }
 
 LRESULT OnDestroy(MainWindow& window) {
+    window.line_copy.reset();
     window.result_line.reset();
     window.question_frame.reset();
     PostQuitMessage(0);
@@ -239,6 +246,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         return OnSettingChange(*window, message, wparam, lparam);
     case WM_FONTCHANGE:
         return OnFontChange(*window);
+    case WM_CONTEXTMENU:
+        return window->line_copy && window->line_copy->OnContextMenu(lparam)
+                   ? 0
+                   : DefWindowProcW(hwnd, message, wparam, lparam);
     case kMakeLineLive:
         window->result_line->MakeLive();
         return 0;

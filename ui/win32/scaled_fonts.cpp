@@ -15,14 +15,14 @@
 namespace win32ui {
 namespace {
 
-HFONT CreateFontOfWeight(const form::FontSpec& design, int pixel_height, int weight) {
+HFONT CreateFontOfWeight(const form::FontSpec& design, int pixel_height, int weight, BYTE quality) {
     LOGFONTW font{};
     font.lfHeight = -pixel_height; // negative: character height, not cell height
     font.lfWeight = weight;
     font.lfCharSet = GB2312_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = DEFAULT_QUALITY;
+    font.lfQuality = quality;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = Widen(design.face);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
@@ -60,16 +60,18 @@ unsigned ReadBigEndian(const std::vector<unsigned char>& table, std::size_t offs
     return value;
 }
 
-// Whether `font` loses strokes at `ppem` pixels to the em: drawn in black
-// and white from outlines alone, a stroke thinner than a pixel that misses
-// the pixels' centres vanishes, unless hinting turns dropout control on.
-// That is a face with no bitmap strike of that size, whose gasp table asks
-// for no greyscale there, and with no hinting program (WenQuanYi Zen Hei
-// from 9 to 16 px). 宋体's own bitmaps, and faces that are smoothed or
-// hinted, are drawn whole.
-bool LosesStrokes(HFONT font, int ppem) {
+// What a face's own tables say of drawing it at `ppem` pixels to the em:
+// whether it has a bitmap strike of that size, whether its gasp table asks
+// for greyscale there, and whether it has a hinting program.
+struct FaceAtSize {
+    bool has_strike = false;
+    bool grey = false;
+    bool hinted = false;
+};
+FaceAtSize ReadFace(HFONT font, int ppem) {
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
+    FaceAtSize face;
     // EBLC: a list of 48-byte strike records after an 8-byte header; each
     // gives its size in ppem at byte 45. Only the list is read: the glyph
     // index after it runs to 400 KB in a face of many strikes.
@@ -78,34 +80,53 @@ bool LosesStrokes(HFONT font, int ppem) {
     const DWORD count =
         std::min<DWORD>(ReadBigEndian(ReadTable(dc, kStrikes, 8), 4, 4), size < 8 ? 0 : (size - 8) / 48);
     const std::vector<unsigned char> strikes = ReadTable(dc, kStrikes, 8 + 48 * count);
-    bool has_strike = false;
-    for (unsigned i = 0; i < count && !has_strike; ++i) {
-        has_strike = ReadBigEndian(strikes, 8 + 48 * std::size_t{i} + 45, 1) == static_cast<unsigned>(ppem);
+    for (unsigned i = 0; i < count && !face.has_strike; ++i) {
+        face.has_strike = ReadBigEndian(strikes, 8 + 48 * std::size_t{i} + 45, 1) == static_cast<unsigned>(ppem);
     }
     // gasp: ranges of (largest ppem, behaviour) after a 4-byte header; bit
     // 1 of the behaviour asks for greyscale.
     const std::vector<unsigned char> gasp = ReadTable(dc, TableTag("gasp"));
-    bool grey = gasp.empty();
+    face.grey = gasp.empty();
     for (unsigned i = 0; i < ReadBigEndian(gasp, 2, 2); ++i) {
         if (static_cast<unsigned>(ppem) <= ReadBigEndian(gasp, 4 + 4 * std::size_t{i}, 2)) {
-            grey = (ReadBigEndian(gasp, 6 + 4 * std::size_t{i}, 2) & 0x2U) != 0;
+            face.grey = (ReadBigEndian(gasp, 6 + 4 * std::size_t{i}, 2) & 0x2U) != 0;
             break;
         }
     }
-    const bool hinted = TableSize(dc, TableTag("prep")) != 0;
+    face.hinted = TableSize(dc, TableTag("prep")) != 0;
     SelectObject(dc, old);
     DeleteDC(dc);
-    return !has_strike && !grey && !hinted;
+    return face;
 }
 
-// The designed font at this height. Where its face would lose strokes, it is
-// asked for semibold: the face has no such weight, so the font mapper
-// emboldens the outlines and draws them smooth, every stroke whole.
+// The designed font at this height, drawn with every stroke whole.
+//
+// Where its face has a bitmap strike of this size (宋体 at 12 to 16 px,
+// AR PL UMing at 11 to 16), it is asked for without smoothing: Windows draws
+// a strike as it is whatever smoothing is asked for, so there nothing
+// changes, but Wine draws a strike only when asked for none, and otherwise
+// smooths the thin outlines to grey.
+//
+// Drawn in black and white from outlines alone, a stroke thinner than a
+// pixel that misses the pixels' centres vanishes, unless hinting turns
+// dropout control on. That is a face with no strike of the size, whose gasp
+// table asks for no greyscale there, and with no hinting program
+// (WenQuanYi Zen Hei from 9 to 16 px); 宋体's own bitmaps, and faces that are
+// smoothed or hinted, are drawn whole. Such a face is asked for semibold:
+// it has no such weight, so the font mapper emboldens the outlines and
+// draws them smooth, every stroke whole.
 HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
-    HFONT font = CreateFontOfWeight(design, pixel_height, design.weight);
-    if (font != nullptr && design.weight < FW_SEMIBOLD && LosesStrokes(font, pixel_height)) {
+    HFONT font = CreateFontOfWeight(design, pixel_height, design.weight, NONANTIALIASED_QUALITY);
+    if (font == nullptr) {
+        return font;
+    }
+    const FaceAtSize face = ReadFace(font, pixel_height);
+    if (face.has_strike) {
         DeleteObject(font);
-        font = CreateFontOfWeight(design, pixel_height, FW_SEMIBOLD);
+        font = CreateFontOfWeight(design, pixel_height, design.weight, NONANTIALIASED_QUALITY);
+    } else if (design.weight < FW_SEMIBOLD && !face.grey && !face.hinted) {
+        DeleteObject(font);
+        font = CreateFontOfWeight(design, pixel_height, FW_SEMIBOLD, DEFAULT_QUALITY);
     }
     return font;
 }

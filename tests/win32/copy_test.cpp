@@ -1,0 +1,141 @@
+// Copying the line as a user does: the line's context menu, chosen with real
+// clicks, and Ctrl+C typed in the window; the clipboard read back.
+
+#include "tests/win32/window_fixture.hpp"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace win32_test {
+namespace {
+
+// A day picked with the mouse, and its line worked out by hand, today being
+// 2026-12-21.
+constexpr wchar_t kLineOf15th[] = L"预产期为： 2027-9-22       现在是第0周";
+
+// The clipboard's text, or "(none)".
+std::wstring ClipboardText() {
+    std::wstring text = L"(none)";
+    if (!OpenClipboard(nullptr)) {
+        return text;
+    }
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void EmptyTheClipboard() {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+// Mouse and key input as the devices give it, through the system's queue.
+void Send(std::initializer_list<INPUT> inputs) {
+    std::vector<INPUT> all(inputs);
+    ASSERT_EQ(SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT)), all.size());
+}
+INPUT MouseAt(POINT screen, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+INPUT Key(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// Handles messages until the clipboard changes, or for at most five seconds.
+void PumpUntilTheClipboardChanges(DWORD before) {
+    const DWORD start = GetTickCount();
+    while (GetClipboardSequenceNumber() == before && GetTickCount() - start < 5000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        Pump();
+    }
+}
+
+// Once the window's menu waits for input (the window hears WM_ENTERIDLE):
+// the text of its first item, and a left click on it.
+std::wstring menu_item;
+LRESULT CALLBACK ClickFirstItem(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                                DWORD_PTR /*data*/) {
+    if (message == WM_ENTERIDLE && wparam == MSGF_MENU && menu_item.empty()) {
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(reinterpret_cast<HWND>(lparam), MN_GETHMENU, 0, 0));
+        wchar_t text[64]{};
+        GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
+        menu_item = text;
+        RECT item{};
+        GetMenuItemRect(nullptr, menu, 0, &item);
+        const POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        Send({MouseAt(middle, MOUSEEVENTF_LEFTDOWN), MouseAt(middle, MOUSEEVENTF_LEFTUP)});
+    }
+    return DefSubclassProc(window, message, wparam, lparam);
+}
+
+// A menu left open, which would hold the test in its loop, closes after five
+// seconds.
+void CALLBACK CloseTheMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
+    EndMenu();
+}
+
+// A right click where the line is drawn opens its menu, whose one item is
+// 复制; a click on it puts the line on the clipboard.
+TEST_F(Win32Window, TheLinesMenuCopiesIt) {
+    FixToday(Calendar());
+    POINT day{};
+    ASSERT_TRUE(FindDay(Calendar(), 12, 15, day));
+    Click(Calendar(), day);
+    ASSERT_EQ(Text(Label()), kLineOf15th);
+    EmptyTheClipboard();
+    menu_item.clear();
+
+    SetWindowSubclass(window_, ClickFirstItem, 0, 0);
+    // The middle of the line's text, on screen.
+    const SIZE text = TextExtent(Label(), kLineOf15th);
+    POINT on_line{text.cx / 2, text.cy / 2};
+    ClientToScreen(Label(), &on_line);
+    const DWORD before = GetClipboardSequenceNumber();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5000, CloseTheMenu);
+    Send({MouseAt(on_line, MOUSEEVENTF_RIGHTDOWN), MouseAt(on_line, MOUSEEVENTF_RIGHTUP)});
+    PumpUntilTheClipboardChanges(before);
+    KillTimer(nullptr, timer);
+    RemoveWindowSubclass(window_, ClickFirstItem, 0);
+
+    EXPECT_EQ(menu_item.substr(0, 2), L"复制") << "the menu's item";
+    EXPECT_EQ(ClipboardText(), kLineOf15th);
+}
+
+// Ctrl+C typed while the calendar has the focus copies the line, as on Linux.
+TEST_F(Win32Window, CtrlCCopiesTheLine) {
+    FixToday(Calendar());
+    POINT day{};
+    ASSERT_TRUE(FindDay(Calendar(), 12, 15, day));
+    Click(Calendar(), day);
+    ASSERT_EQ(Text(Label()), kLineOf15th);
+    EmptyTheClipboard();
+    SetForegroundWindow(window_);
+    Pump();
+    ASSERT_EQ(GetFocus(), Calendar());
+
+    const DWORD before = GetClipboardSequenceNumber();
+    Send({Key(VK_CONTROL, false), Key('C', false), Key('C', true), Key(VK_CONTROL, true)});
+    PumpUntilTheClipboardChanges(before);
+    EXPECT_EQ(ClipboardText(), kLineOf15th);
+    // The calendar's own keys still reach it: the pick stays.
+    SYSTEMTIME picked{};
+    MonthCal_GetCurSel(Calendar(), &picked);
+    EXPECT_EQ(picked.wDay, 15);
+}
+
+} // namespace
+} // namespace win32_test

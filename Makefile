@@ -9,7 +9,7 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run test test-linux test-windows test-linux-sanitize reproducible windows install package lint bench deps-build deps-linux deps-windows deps-bench linux linux-sanitize \
+.PHONY: run test test-linux test-windows test-linux-sanitize reproducible windows install package lint bench coverage deps-build deps-linux deps-windows deps-bench deps-coverage linux linux-sanitize \
 	screenshot clean
 
 run: linux
@@ -78,6 +78,13 @@ bench: deps-bench linux windows
 		$(WINDOWS_BUILD)/app/win32/duedate-calculator.exe $(WINDOWS_BUILD)/tests/benchmarks/bare_controls.exe \
 		$(WINDOWS_BUILD)/wineprefix-bench
 
+# A map for reading, not a test: which lines and branches of the product's
+# code the Linux suite runs, from an unoptimised build with gcov's counters,
+# in build/linux-coverage/coverage/ (HTML and text).
+coverage: deps-linux deps-coverage
+	cmake --workflow --preset linux-coverage
+	cmake/coverage.sh build/linux-coverage linux-coverage
+
 deps-build:
 	@packaging/install-deps.sh build
 
@@ -86,6 +93,9 @@ deps-linux:
 
 deps-bench:
 	@packaging/install-deps.sh bench
+
+deps-coverage:
+	@packaging/install-deps.sh coverage
 
 deps-windows:
 	@packaging/install-deps.sh windows

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are missing.
-# Usage: install-deps.sh linux|windows|build|bench|all  (build: linux and windows)
+# Usage: install-deps.sh linux|windows|build|bench|coverage|all  (build: linux and windows)
 set -euo pipefail
 
 linux_packages=(
@@ -17,14 +17,16 @@ windows_packages=(
     python3 python3-fonttools unzip
 )
 bench_packages=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin)
+coverage_packages=(gcovr)
 
 case "${1:-}" in
     linux) wanted=("${linux_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     build) wanted=("${linux_packages[@]}" "${windows_packages[@]}") ;;
     bench) wanted=("${bench_packages[@]}") ;;
-    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}" "${bench_packages[@]}") ;;
-    *) echo "usage: install-deps.sh linux|windows|build|bench|all" >&2; exit 2 ;;
+    coverage) wanted=("${coverage_packages[@]}") ;;
+    all) wanted=("${linux_packages[@]}" "${windows_packages[@]}" "${bench_packages[@]}" "${coverage_packages[@]}") ;;
+    *) echo "usage: install-deps.sh linux|windows|build|bench|coverage|all" >&2; exit 2 ;;
 esac
 
 missing=()

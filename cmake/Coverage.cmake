@@ -1,0 +1,8 @@
+# DUEDATE_COVERAGE builds everything with gcov's line and branch counters,
+# for `make coverage`'s report. The preset builds it unoptimised (Debug), so
+# that each branch counted is one written in the source.
+option(DUEDATE_COVERAGE "Build with gcov's line and branch counters" OFF)
+if(DUEDATE_COVERAGE)
+  add_compile_options(--coverage)
+  add_link_options(--coverage)
+endif()

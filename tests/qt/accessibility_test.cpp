@@ -73,9 +73,10 @@ private slots:
     // Tab walks every control in the order they are drawn: the days, the
     // line, the calendar's own buttons and back; Shift+Tab the other way. A
     // button shows its focus mark only while Tab has put the focus there.
-    // Space or Enter on an arrow turns the page and keeps the focus there;
-    // on the month menu or the year field it opens them, and a month chosen
-    // or a year entered hands the focus to the days.
+    // Space or Enter (the main one or the keypad's) on an arrow turns the
+    // page and keeps the focus there; on the month menu or the year field it
+    // opens them, and a month chosen or a year entered hands the focus to the
+    // days.
     void tabWalksEveryControl() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(shows(chosen.addDays(-1)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(), QStringLiteral("下个月"));
-        press(Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(shows(chosen.addDays(-1).addMonths(1)));
         QCOMPARE(focused(), QStringLiteral("下个月"));
         press(Qt::Key_Tab);

@@ -111,14 +111,16 @@ private slots:
 
     // Seven columns, each headed by its one-character name, no week numbers;
     // the week starts where the C library's date locale starts it, as on the
-    // desktop's own calendars, and under C where zh_CN does. ctest runs this
-    // under each locale of the table.
+    // desktop's own calendars, and under C, or a locale the system lacks,
+    // where zh_CN does. ctest runs this under each locale of the table.
     void theWeekStartsWhereTheLocaleStartsIt() {
         const std::map<QString, QStringList> weeks{
             {"zh_CN.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
             {"en_GB.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
             {"en_US.UTF-8", {"日", "一", "二", "三", "四", "五", "六"}},
             {"C", {"一", "二", "三", "四", "五", "六", "日"}},
+            // A locale the system lacks: zh_CN's week, as under C.
+            {"xx_XX.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
         };
         const auto week = weeks.find(qEnvironmentVariable("LC_ALL"));
         if (week == weeks.end()) {

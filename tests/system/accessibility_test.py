@@ -27,9 +27,13 @@ def cells(table):
     return [child for child in children if child is not None and child.getRoleName() == "table cell"]
 
 
+def centre(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x + width // 2, y + height // 2
+
+
 def centre_x(node):
-    x, _, width, _ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return x + width // 2
+    return centre(node)[0]
 
 
 def start(locale):
@@ -126,6 +130,26 @@ def main():
         check(all(len(days) == 6 and all(d.split(" ")[1] == weekday for d in days)
                   for weekday, days in beneath.items()),
               f"each header over its weekday's days: {[(w, d[:1]) for w, d in beneath.items()]}")
+
+        # The headers are read, not picked: no description, neither focusable
+        # nor selectable, as the days are.
+        states = [(h.description, h.getState()) for h in headers]
+        check(all(description == "" and not state.contains(pyatspi.STATE_FOCUSABLE)
+                  and not state.contains(pyatspi.STATE_SELECTABLE) for description, state in states),
+              f"headers without a description, not focusable or selectable: {[d for d, _ in states]}")
+        check(all(n.getState().contains(pyatspi.STATE_FOCUSABLE) and n.getState().contains(pyatspi.STATE_SELECTABLE)
+                  for n in named.values()), "the days focusable and selectable")
+        past = [days.getChildAtIndex(days.childCount + i) for i in range(8)]
+        check(past == [None] * 8, f"nothing in the row past the table's last child: {past}")
+        # What is under the pointer: from the calendar down, the day drawn
+        # there; from the table, at a point outside it, nothing.
+        calendar_at = calendar.queryComponent()
+        missed = [name for name, node in named.items()
+                  if getattr(calendar_at.getAccessibleAtPoint(*centre(node), pyatspi.DESKTOP_COORDS), "name", None)
+                  != name]
+        check(not missed, f"the day under the pointer is the day drawn there: missed {missed[:3]}")
+        check(days.queryComponent().getAccessibleAtPoint(*centre(label), pyatspi.DESKTOP_COORDS) is None,
+              "the table has no child at a point outside it")
 
         picked = today.replace(day=15) if today.day != 15 else today.replace(day=16)
         click(named[spoken_date(picked)])

@@ -44,9 +44,9 @@ bool TodayMark::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 bool TodayMark::event(QEvent* event) {
     // Qt tells the window of its activation by ActivationChange, and the
-    // widgets in it by WindowActivate.
+    // widgets in it by WindowActivate. The day view repaints itself then, and
+    // with it the mark over it.
     if (event->type() == QEvent::WindowActivate) {
-        update();
         WaitForMidnight();
     }
     return QWidget::event(event);

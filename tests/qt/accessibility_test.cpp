@@ -4,6 +4,7 @@
 #include "tests/qt/window_fixture.hpp"
 #include "tests/shared/expected_line.hpp"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 using namespace qt_test;
 
@@ -262,6 +264,25 @@ private slots:
         const QDate after(before.year(), month, std::min(before.day(), first.daysInMonth()));
         QCOMPARE(calendar_->monthShown(), month);
         QCOMPARE(calendar_->selectedDate(), after);
+    }
+
+    // The days' cells a screen reader has asked for go with the window: none
+    // is left for it to ask of a calendar that is gone.
+    void theCellsGoWithTheWindow() {
+        QAccessibleInterface* const days = QAccessible::queryAccessibleInterface(DayView(calendar_));
+        QVERIFY(days != nullptr);
+        std::vector<QAccessible::Id> cells;
+        for (int i = 0; i < days->childCount(); ++i) {
+            if (QAccessibleInterface* const cell = days->child(i)) {
+                cells.push_back(QAccessible::uniqueId(cell));
+            }
+        }
+        // Seven weekday headers over six weeks of seven days.
+        QCOMPARE(cells.size(), std::size_t{49});
+        window_.reset();
+        for (const QAccessible::Id cell : cells) {
+            QCOMPARE(QAccessible::accessibleInterface(cell), nullptr);
+        }
     }
 };
 

@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 PACKAGES := build/packages
 
 .PHONY: run program test test-linux test-windows test-linux-sanitize reproducible windows install deb zip package lint bench \
-	linux linux-sanitize screenshot clean
+	coverage linux linux-sanitize screenshot clean
 
 run: program
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -100,6 +100,14 @@ bench:
 	tests/benchmarks/wine_startup_bench.sh $(LINUX_BUILD)/tests/benchmarks/startup_probe \
 		$(WINDOWS_BUILD)/app/win32/duedate-calculator.exe $(WINDOWS_BUILD)/tests/benchmarks/bare_controls.exe \
 		$(WINDOWS_BUILD)/wineprefix-bench
+
+# A map for reading, not a test: which lines and branches of the product's
+# code the Linux suite runs, from an unoptimised build with gcov's counters,
+# in build/linux-coverage/coverage/ (HTML and text).
+coverage:
+	@packaging/install-deps.sh coverage
+	cmake --workflow --preset linux-coverage
+	cmake/coverage.sh build/linux-coverage linux-coverage
 
 # The whole Linux build, its tests included.
 linux:

@@ -27,9 +27,12 @@ endif()
 set(DUEDATE_SOURCE_DATE_EPOCH ${DUEDATE_SOURCE_DATE_EPOCH} CACHE INTERNAL "The time stamped into the packages")
 
 # No build path in any object: the source tree is ".", the build tree
-# "build" (the more specific map comes last, and wins).
-add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
-                    "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+# "build" (the more specific map comes last, and wins). The coverage build
+# ships nothing and keeps the real paths, by which gcov finds the sources.
+if(NOT DUEDATE_COVERAGE)
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+                      "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+endif()
 if(WIN32)
   # The PE header's link time.
   add_link_options(-Wl,--no-insert-timestamp)

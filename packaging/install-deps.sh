@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing;
 # with --list, prints them, one a line, and installs nothing.
-# Usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|all
+# Usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|coverage|all
 set -euo pipefail
 
 # Configuring the linux preset and building the program: the compiler, CMake
@@ -43,6 +43,8 @@ lint=(clang-format clang-tidy shellcheck flake8)
 # `make bench`: Google Benchmark, the two GTK calendars it compares with, and
 # the Windows program's start under Wine.
 bench=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin wine wine32:i386 fonts-wine fonts-arphic-uming)
+# `make coverage`: gcovr, which reads gcov's counts into a report.
+coverage=(gcovr)
 
 list=
 if [ "${1:-}" = --list ]; then
@@ -64,9 +66,10 @@ case "${1:-}" in
     lint) wanted=("${linux[@]}" "${windows[@]}" "${lint[@]}") ;;
     test) wanted=("${tests[@]}") ;;
     bench) wanted=("${linux[@]}" "${windows[@]}" "${bench[@]}") ;;
-    all) wanted=("${tests[@]}" "${bench[@]}") ;;
+    coverage) wanted=("${linux[@]}" "${deb[@]}" "${linux_tests[@]}" "${coverage[@]}") ;;
+    all) wanted=("${tests[@]}" "${bench[@]}" "${coverage[@]}") ;;
     *)
-        echo "usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|all" >&2
+        echo "usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|coverage|all" >&2
         exit 2
         ;;
 esac

@@ -4,6 +4,7 @@
 #include "tests/qt/window_fixture.hpp"
 #include "tests/shared/expected_line.hpp"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 using namespace qt_test;
 
@@ -73,9 +75,10 @@ private slots:
     // Tab walks every control in the order they are drawn: the days, the
     // line, the calendar's own buttons and back; Shift+Tab the other way. A
     // button shows its focus mark only while Tab has put the focus there.
-    // Space or Enter on an arrow turns the page and keeps the focus there;
-    // on the month menu or the year field it opens them, and a month chosen
-    // or a year entered hands the focus to the days.
+    // Space or Enter (the main one or the keypad's) on an arrow turns the
+    // page and keeps the focus there; on the month menu or the year field it
+    // opens them, and a month chosen or a year entered hands the focus to the
+    // days.
     void tabWalksEveryControl() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -150,7 +153,7 @@ private slots:
         QVERIFY(shows(chosen.addDays(-1)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(), QStringLiteral("下个月"));
-        press(Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(shows(chosen.addDays(-1).addMonths(1)));
         QCOMPARE(focused(), QStringLiteral("下个月"));
         press(Qt::Key_Tab);
@@ -261,6 +264,25 @@ private slots:
         const QDate after(before.year(), month, std::min(before.day(), first.daysInMonth()));
         QCOMPARE(calendar_->monthShown(), month);
         QCOMPARE(calendar_->selectedDate(), after);
+    }
+
+    // The days' cells a screen reader has asked for go with the window: none
+    // is left for it to ask of a calendar that is gone.
+    void theCellsGoWithTheWindow() {
+        QAccessibleInterface* const days = QAccessible::queryAccessibleInterface(DayView(calendar_));
+        QVERIFY(days != nullptr);
+        std::vector<QAccessible::Id> cells;
+        for (int i = 0; i < days->childCount(); ++i) {
+            if (QAccessibleInterface* const cell = days->child(i)) {
+                cells.push_back(QAccessible::uniqueId(cell));
+            }
+        }
+        // Seven weekday headers over six weeks of seven days.
+        QCOMPARE(cells.size(), std::size_t{49});
+        window_.reset();
+        for (const QAccessible::Id cell : cells) {
+            QCOMPARE(QAccessible::accessibleInterface(cell), nullptr);
+        }
     }
 };
 

@@ -113,9 +113,9 @@ private slots:
 
     // Seven columns, each headed by its one-character name, no week numbers;
     // the week starts where the C library's date locale starts it, as on the
-    // desktop's own calendars (Saturday under ar_EG), and under C and
-    // C.UTF-8 where zh_CN does. ctest runs this under each locale of the
-    // table.
+    // desktop's own calendars (Saturday under ar_EG), and under C, C.UTF-8
+    // or a locale the system lacks where zh_CN does. ctest runs this under
+    // each locale of the table.
     void theWeekStartsWhereTheLocaleStartsIt() {
         const std::map<QString, QStringList> weeks{
             {"zh_CN.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
@@ -124,14 +124,17 @@ private slots:
             {"C", {"一", "二", "三", "四", "五", "六", "日"}},
             {"C.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
             {"ar_EG.UTF-8", {"六", "日", "一", "二", "三", "四", "五"}},
+            // A locale the system lacks: zh_CN's week, as under C.
+            {"xx_XX.UTF-8", {"一", "二", "三", "四", "五", "六", "日"}},
         };
         const auto week = weeks.find(qEnvironmentVariable("LC_ALL"));
         if (week == weeks.end()) {
             QSKIP("needs LC_ALL set to one of the locales this test knows");
         }
-        // Set as Qt set it at start: a locale the C library lacks would
-        // leave C, and its Monday.
-        QCOMPARE(QString::fromLatin1(std::setlocale(LC_TIME, nullptr)), week->first);
+        // Set as Qt set it at start: a locale the C library lacks leaves C,
+        // and its Monday, so only the one that has none may come out as C.
+        const QString loaded = QString::fromLatin1(std::setlocale(LC_TIME, nullptr));
+        QCOMPARE(loaded, week->first == "xx_XX.UTF-8" ? QString("C") : week->first);
         QTableView* view = DayView(calendar_);
         const QAbstractItemModel* model = view->model();
         QCOMPARE(model->columnCount(), 7);

@@ -139,6 +139,33 @@ private slots:
         }
     }
 
+    // A suspend over midnight leaves the window's timers behind the wall
+    // clock: activated again, the window moves today's mark to the new day,
+    // and again at the next midnight. ctest runs this under a clock set to
+    // 2026-12-21 12:00:00, which the test sets on as a resume a day and a
+    // half later would (faketime reads it anew at each call).
+    void caughtUpWhenActivatedAfterASuspend() {
+        const QDateTime started(QDate(2026, 12, 21), QTime(12, 0));
+        const QDateTime now = QDateTime::currentDateTime();
+        if (qEnvironmentVariable("FAKETIME_NO_CACHE") != QStringLiteral("1") || now.date() != started.date()) {
+            QSKIP("needs faketime's clock set to 2026-12-21 12:00:00, read at each call");
+        }
+        QVERIFY(DrawActive(true));
+        ClickCell(calendar_, CellOf(calendar_, 15));
+        QTRY_COMPARE(MarkedDays(), QList<int>{21});
+        QVERIFY(DrawActive(false));
+        // faketime's clock runs on from the time it is given.
+        const QDateTime resumed(QDate(2026, 12, 22), QTime(23, 59, 50));
+        qputenv("FAKETIME", resumed.addSecs(-started.secsTo(QDateTime::currentDateTime()))
+                                .toString(QStringLiteral("'@'yyyy-MM-dd HH:mm:ss"))
+                                .toLatin1());
+        QVERIFY(DrawActive(true));
+        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
+        QVERIFY(QDate::currentDate() == QDate(2026, 12, 22));
+        QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 23), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{23}, 2000);
+    }
+
     // Every way of turning the page takes the selection along, to the same
     // day or, where the month is shorter, to its last.
     void pageTurnsKeepTheDayOrTakeTheMonthsLast_data() {

@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 from at_spi import application, check, click, find, finish, pump, walk
 from expected_line import WEEKDAYS, expected_line, spoken_date
@@ -27,9 +28,13 @@ def cells(table):
     return [child for child in children if child is not None and child.getRoleName() == "table cell"]
 
 
+def centre(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x + width // 2, y + height // 2
+
+
 def centre_x(node):
-    x, _, width, _ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return x + width // 2
+    return centre(node)[0]
 
 
 def start(locale):
@@ -72,6 +77,54 @@ def week_starts_where_the_locale_starts_it():
                 check(headers[:1] == [first] and len(headers) == 7, f"under {locale}, the headers {headers}")
         finally:
             stop(program)
+
+
+def each_pick_presented_once(window, named, today):
+    """A screen reader speaks a day when the focus comes to a cell other than
+    the last: once a pick. A click that brings the focus back to the days
+    (from the line) is one pick; each click of a double-click is one. The
+    cell a pick presents afresh replaces the last, which may be gone by the
+    time its event is read."""
+    events = []
+
+    def listener(event):
+        if event.detail1:
+            try:
+                events.append((event.source.path, event.source.getRoleName(), event.source.name))
+            except GLib.GError:
+                events.append((event.source.path, "table cell", None))
+
+    def day(n):
+        """The nth of this month, or a few days on where it or the next is today."""
+        date = today.replace(day=n)
+        return date if today not in (date, date + datetime.timedelta(days=1)) else today.replace(day=n + 3)
+
+    def presented(date, clicks):
+        """The cells presented after `clicks` on the day; the day after,
+        reached by the arrow key, ends what the clicks sent."""
+        events.clear()
+        x, y = centre(named[spoken_date(date)])
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1",
+                        "key", "Right"], check=True)
+        after = spoken_date(date + datetime.timedelta(days=1))
+        pump(10, lambda: any(name == after for _, _, name in events))
+        cells = []
+        for path, role, name in events:
+            if name == after:
+                break
+            if role == "table cell" and (not cells or cells[-1][0] != path):
+                cells.append((path, name))
+        return cells
+
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    pump(5, lambda: any(role == "label" for _, role, _ in events))
+    back = presented(day(10), 1)
+    check([name for _, name in back] == [spoken_date(day(10))], f"a click from the line presents the day once: {back}")
+    double = presented(day(20), 2)
+    check(len(double) == 2 and double[-1][1] == spoken_date(day(20)),
+          f"a double-click presents the day twice: {double}")
+    pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
 
 
 def main():
@@ -127,6 +180,26 @@ def main():
                   for weekday, days in beneath.items()),
               f"each header over its weekday's days: {[(w, d[:1]) for w, d in beneath.items()]}")
 
+        # The headers are read, not picked: no description, neither focusable
+        # nor selectable, as the days are.
+        states = [(h.description, h.getState()) for h in headers]
+        check(all(description == "" and not state.contains(pyatspi.STATE_FOCUSABLE)
+                  and not state.contains(pyatspi.STATE_SELECTABLE) for description, state in states),
+              f"headers without a description, not focusable or selectable: {[d for d, _ in states]}")
+        check(all(n.getState().contains(pyatspi.STATE_FOCUSABLE) and n.getState().contains(pyatspi.STATE_SELECTABLE)
+                  for n in named.values()), "the days focusable and selectable")
+        past = [days.getChildAtIndex(days.childCount + i) for i in range(8)]
+        check(past == [None] * 8, f"nothing in the row past the table's last child: {past}")
+        # What is under the pointer: from the calendar down, the day drawn
+        # there; from the table, at a point outside it, nothing.
+        calendar_at = calendar.queryComponent()
+        missed = [name for name, node in named.items()
+                  if getattr(calendar_at.getAccessibleAtPoint(*centre(node), pyatspi.DESKTOP_COORDS), "name", None)
+                  != name]
+        check(not missed, f"the day under the pointer is the day drawn there: missed {missed[:3]}")
+        check(days.queryComponent().getAccessibleAtPoint(*centre(label), pyatspi.DESKTOP_COORDS) is None,
+              "the table has no child at a point outside it")
+
         picked = today.replace(day=15) if today.day != 15 else today.replace(day=16)
         click(named[spoken_date(picked)])
         line = expected_line(picked, today)
@@ -139,6 +212,7 @@ def main():
         holder = focused[0].parent.parent if focused else None
         check(holder is not None and holder.getRoleName() == "panel" and holder.name == QUESTION,
               f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
+        each_pick_presented_once(window, named, today)
 
         # Qt's own texts, as the program installs them: the year field's
         # context menu is Chinese whatever the locale the program runs in.

@@ -42,12 +42,14 @@ bool TodayMark::eventFilter(QObject* /*watched*/, QEvent* event) {
     return false;
 }
 
-void TodayMark::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        update();
+bool TodayMark::event(QEvent* event) {
+    // Qt tells the window of its activation by ActivationChange, and the
+    // widgets in it by WindowActivate. The day view repaints itself then, and
+    // with it the mark over it.
+    if (event->type() == QEvent::WindowActivate) {
         WaitForMidnight();
     }
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void TodayMark::paintEvent(QPaintEvent* /*event*/) {

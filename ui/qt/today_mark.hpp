@@ -18,8 +18,8 @@ public:
     TodayMark(QCalendarWidget* calendar, QTableView* days, QColor qt_red);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

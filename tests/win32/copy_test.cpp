@@ -70,7 +70,7 @@ std::wstring menu_item;
 LRESULT CALLBACK ClickFirstItem(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
                                 DWORD_PTR /*data*/) {
     if (message == WM_ENTERIDLE && wparam == MSGF_MENU && menu_item.empty()) {
-        const auto menu = reinterpret_cast<HMENU>(SendMessageW(reinterpret_cast<HWND>(lparam), MN_GETHMENU, 0, 0));
+        auto* const menu = reinterpret_cast<HMENU>(SendMessageW(reinterpret_cast<HWND>(lparam), MN_GETHMENU, 0, 0));
         wchar_t text[64]{};
         GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
         menu_item = text;

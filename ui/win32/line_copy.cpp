@@ -47,8 +47,7 @@ bool LineCopy::OnContextMenu(LPARAM where) const {
         return false;
     }
     AppendMenuW(menu, MF_STRING, kCopyCommand, Widen(form::kCopyCommand).c_str());
-    const BOOL chosen =
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
     DestroyMenu(menu);
     if (chosen == static_cast<BOOL>(kCopyCommand)) {
         Copy();

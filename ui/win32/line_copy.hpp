@@ -20,7 +20,7 @@ public:
 
     // The window's WM_CONTEXTMENU: shows the line's menu where it was asked
     // for on the line, or from the keyboard; false where it was not.
-    bool OnContextMenu(LPARAM where) const;
+    [[nodiscard]] bool OnContextMenu(LPARAM where) const;
 
 private:
     static LRESULT CALLBACK KeysProcedure(HWND calendar, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,

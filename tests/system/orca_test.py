@@ -4,13 +4,17 @@ program over a whole session: start-up and "where am I", a Tab walk along
 every control and back, then a walk of steps drawn at random from all a user
 does (arrows, Page Up/Down, Home/End, Enter, Space, clicks on days and on the
 month buttons, the month buttons, menu and year field from the keyboard, a
-year typed on the days, Tab round trips, leaving the window and coming back). After each step the last
-date Orca spoke must be the selected day's, followed by the line worked out
-independently for that day and today.
+year typed on the days, Tab round trips, leaving the window and coming
+back). After each step the last date Orca spoke must be the selected day's,
+followed by the line worked out independently for that day and today, and
+Orca's focus must be where the program's is.
 
-What Orca says is read from its debug log as it grows, and judged once Orca
-has exited: each line is laid to the step during which it was spoken, by its
-time stamp.
+Nothing waits a fixed time. What Orca says, where its focus goes and what it
+has dealt with are read from its debug log as it grows; the events the
+program sends are heard here too. A key goes once Orca has dealt with the
+last, and a step ends once the program has done what it does and Orca has
+received and handled every event it sent, so all Orca said in a step is
+logged before the next begins.
 
 Run on an X display of its own, in a process space and a session bus of its
 own (where Orca sees no other Orca):

@@ -29,11 +29,14 @@ def pump(seconds, until=lambda: False):
     """Runs the bus's events until `until()` holds or the time is up."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
-    while time.monotonic() < deadline and not until():
+    # Asked once a round: what held may not hold when asked again.
+    while not until():
+        if time.monotonic() >= deadline:
+            return False
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
-    return until()
+    return True
 
 
 def settle(node):

@@ -19,6 +19,7 @@ QUEUED = re.compile(r" - EVENT MANAGER: Queueing ")
 UNQUEUED = re.compile(r" - EVENT MANAGER: (?:Dequeued|Pruning) ")
 OPENED = re.compile(r"^vvvvv (PROCESS|CONSUME) ([A-Z_]+)")
 CLOSED = re.compile(r"^\^\^\^\^\^ (?:PROCESS|CONSUME) ")
+PRESS, RELEASE = "PROCESS ATSPI_KEY_PRESSED_EVENT", "PROCESS ATSPI_KEY_RELEASED_EVENT"
 
 
 class OrcaLog:
@@ -27,8 +28,9 @@ class OrcaLog:
         # In order: ("said", words) and ("focus", (role, name)).
         self.records = []
         self.listened, self.listening = [], False
-        self.arrived = self.queued = self.unqueued = self.open = self.commands = self.keys_pressed = 0
-        self._press_consumes = None
+        self.arrived = self.queued = self.unqueued = self.open = self.commands = 0
+        self.keys_pressed = self.keys_released = 0
+        self._block, self._consumes = None, False
 
     def update(self):
         with open(self.path, "rb") as log:
@@ -58,22 +60,24 @@ class OrcaLog:
             self.unqueued += 1
         elif opened := OPENED.match(line):
             self.open += 1
+            self._block = f"{opened[1]} {opened[2]}"
+            self._consumes = False
             if opened[1] == "CONSUME":
                 self.commands -= 1
-            elif opened[2] == "ATSPI_KEY_PRESSED_EVENT":
-                self._press_consumes = False
         elif CLOSED.match(line):
             self.open -= 1
-            if self._press_consumes is not None:
+            if self._block == PRESS:
                 self.keys_pressed += 1
                 # A command: handled once the key has been answered.
-                self.commands += self._press_consumes
-            self._press_consumes = None
-        elif self._press_consumes is not None:
+                self.commands += self._consumes
+            elif self._block == RELEASE:
+                self.keys_released += 1
+            self._block = None
+        elif self._block == PRESS:
             if " - CONSUME:  True" in line:
-                self._press_consumes = True
+                self._consumes = True
             elif " - CONSUMED: False" in line:
-                self._press_consumes = False
+                self._consumes = False
 
     def state(self):
         return (f"{self.arrived} events received, {self.queued} queued, {self.unqueued} dealt with, "

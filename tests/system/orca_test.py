@@ -88,12 +88,27 @@ def in_order(said, words):
     return True
 
 
+class QtWarnings:
+    """The program's warnings, passed on to this test's output, and how many
+    keys Qt handed to the window without Orca's answer."""
+
+    def __init__(self, stream):
+        self.unanswered = 0
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            sys.stderr.buffer.write(line)
+            sys.stderr.flush()
+            self.unanswered += b"QSpiApplication::keyEventError" in line
+
+
 class Session:
     """The program under Orca, the steps taken and what each must have made
     Orca say."""
 
-    def __init__(self, window, label, today, log, events):
-        self.window, self.label, self.today, self.log, self.events = window, label, today, log, events
+    def __init__(self, window, label, today, log, events, qt):
+        self.window, self.label, self.today, self.log, self.events, self.qt = window, label, today, log, events, qt
         self.picked = today
         # The label reads the hint until the first pick.
         self.line = HINT
@@ -112,15 +127,20 @@ class Session:
 
     def key(self, *names):
         """Each key in turn, once Orca has dealt with the one before and all
-        it made the program send: Qt holds a key back until Orca answers it,
-        and hands it on unanswered after 100 ms (with the keys behind it, out
-        of turn), which a busy Orca takes."""
+        it made the program send, and Qt holds no key back: Qt holds each
+        until Orca answers or 100 ms pass, and answers to keys sent meanwhile
+        then go to the wrong keys."""
         for name in names:
-            pressed = self.log.update().keys_pressed + len(name.split("+"))
+            keys = len(name.split("+"))
+            pressed, released = self.log.update().keys_pressed + keys, self.log.keys_released + keys
+            unanswered = self.qt.unanswered
             subprocess.run(["xdotool", "key", name], check=True, timeout=20)
             if not pump(20, lambda: self.log.update().keys_pressed >= pressed):
                 check(False, f"Orca heard the key {name} within 20 s")
             self.catch_up(name)
+            # Orca hears no release of the key that closes a menu.
+            if not pump(20, lambda: self.log.update().keys_released >= released or self.qt.unanswered > unanswered):
+                check(False, f"Orca or Qt's limit answered each key of {name} within 20 s")
 
     def catch_up(self, what):
         """Waits until Orca has dealt with all the program has sent."""
@@ -373,13 +393,13 @@ def start_orca(chinese, log_path, output):
     return orca, drainer, terminal
 
 
-def run_session(program, seed, count, log, events):
+def run_session(program, seed, count, log, events, qt):
     check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
     window = application("duedate-calculator").getChildAtIndex(0)
     check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
     program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
-    s = Session(window, find(window, "label", HINT), datetime.date.today(), log, events)
+    s = Session(window, find(window, "label", HINT), datetime.date.today(), log, events, qt)
     s.step("start", lambda: None, [QUESTION, "date", "line"])
     # Orca's "where am I" on a table cell names no container, so the
     # question is heard at start only.
@@ -437,16 +457,17 @@ def main():
         check(pump(30, lambda: log.update().listening), "Orca listens to the applications' events")
         events = Events(log.listened)
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
-                                                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+                                                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=subprocess.PIPE)
+        qt = QtWarnings(program.stderr)
         try:
-            run_session(program, seed, count, log, events)
+            run_session(program, seed, count, log, events, qt)
         finally:
             stop(orca)
             os.close(terminal)
             drainer.join(10)
             stop(program)
             manager.kill()
-    print(f"Orca's log: {log.path}")
+    print(f"Orca's log: {log.path}; Qt handed {qt.unanswered} keys to the window without Orca's answer")
     if failures():
         print(f"replay with ORCA_WALK_SEED={seed} ORCA_WALK_STEPS={count}")
 

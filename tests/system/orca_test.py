@@ -125,12 +125,13 @@ class Session:
         """The selected day's name."""
         return " ".join(self.spoken(self.picked))
 
-    def key(self, *names):
+    def key(self, *names, closes_menu=False):
         """Each key in turn, once Orca has dealt with the one before and all
         it made the program send, and Qt holds no key back: Qt holds each
         until Orca answers or 100 ms pass, and answers to keys sent meanwhile
-        then go to the wrong keys."""
-        for name in names:
+        then go to the wrong keys. A key that closes a menu may be released
+        where no window takes it, and then Qt holds nothing."""
+        for index, name in enumerate(names):
             keys = len(name.split("+"))
             pressed, released = self.log.update().keys_pressed + keys, self.log.keys_released + keys
             unanswered = self.qt.unanswered
@@ -138,7 +139,8 @@ class Session:
             if not pump(20, lambda: self.log.update().keys_pressed >= pressed):
                 check(False, f"Orca heard the key {name} within 20 s")
             self.catch_up(name)
-            # Orca hears no release of the key that closes a menu.
+            if closes_menu and index == len(names) - 1:
+                continue
             if not pump(20, lambda: self.log.update().keys_released >= released or self.qt.unanswered > unanswered):
                 check(False, f"Orca or Qt's limit answered each key of {name} within 20 s")
 
@@ -217,7 +219,8 @@ def choose_month(s, month):
     # The menu's window takes Orca's focus, which then goes to each month.
     s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
            announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
-    s.pick(f"{arrow} {abs(moves)} and Return in the menu", lambda: s.key(*[arrow] * abs(moves), "Return"),
+    s.pick(f"{arrow} {abs(moves)} and Return in the menu",
+           lambda: s.key(*[arrow] * abs(moves), "Return", closes_menu=True),
            add_months(s.picked, moves))
     # Within the month, so that the page stays.
     name, days = ("Left", -1) if s.picked.day > 1 else ("Right", 1)
@@ -275,7 +278,7 @@ def escape_from_the_month_menu(s):
     s.step("Tab to 月份", lambda: s.key("Tab", "Tab", "Tab", "Tab"), ["月份"], focus="月份")
     s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
            announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
-    s.step("Down and Escape in the menu", lambda: s.key("Down", "Escape"), ["月份"], focus="月份")
+    s.step("Down and Escape in the menu", lambda: s.key("Down", "Escape", closes_menu=True), ["月份"], focus="月份")
     s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
 
 

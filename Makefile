@@ -9,8 +9,8 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run program test test-linux test-windows test-linux-sanitize reproducible windows install deb zip package lint bench \
-	coverage linux linux-sanitize screenshot clean
+.PHONY: run program test test-linux test-windows test-linux-sanitize prompt-linux prompt-linux-sanitize reproducible windows \
+	install deb zip package lint bench coverage linux linux-sanitize screenshot clean
 
 run: program
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -32,24 +32,27 @@ program:
 # byte for byte the same. The Debian packages go in first, in one apt-get
 # run, so that `make -j test` starts no two at once (lint, package, bench
 # and screenshot do the same). The three builds' tests run side by side,
-# each test that shows a window on a display of its own; then the Orca
-# sessions, one build at a time, on a machine left to them: Qt gives the
-# screen reader 100 ms to answer each key, and past that it hands keys to
-# the window out of turn, which a busy machine makes happen.
+# each test that shows a window on a display of its own, at the lowest
+# priority; beside them, Orca's sessions, one a build, at the usual
+# priority: Qt gives the screen reader 100 ms to answer each key, and a
+# screen reader kept waiting for the processor past that gets its keys
+# handed to the window unanswered.
 test:
 	@packaging/install-deps.sh test
 	$(MAKE) linux windows linux-sanitize
-	@echo "Testing the three builds side by side; each one's report follows when its last test ends."
-	$(MAKE) --no-print-directory --output-sync=target -j3 CTEST_TESTS="--label-exclude alone" \
-		test-linux test-windows test-linux-sanitize
-	@echo "The tests that run alone, one build after the other."
-	$(MAKE) --no-print-directory CTEST_TESTS="--label-regex alone" test-linux test-linux-sanitize
+	@echo "Testing the three builds side by side, and Orca's sessions beside them; each one's report follows when its last test ends."
+	$(MAKE) --no-print-directory --output-sync=target -j5 CTEST_TESTS="--label-exclude prompt" NICE="nice -n 19" \
+		test-linux test-windows test-linux-sanitize prompt-linux prompt-linux-sanitize
 	$(MAKE) reproducible
 
 # One build's tests, four at a time: with the other two builds', twelve at
 # once. For a single test, see the README.
 test-linux test-windows test-linux-sanitize: test-%:
-	ctest --preset $* --parallel 4 $(CTEST_TESTS)
+	$(NICE) ctest --preset $* --parallel 4 $(CTEST_TESTS)
+
+# One build's tests that need the processor the moment they ask for it.
+prompt-linux prompt-linux-sanitize: prompt-%:
+	ctest --preset $* --label-regex prompt
 
 # Builds the packages, then again from a copy of the tree in another
 # directory, and compares the two byte for byte.

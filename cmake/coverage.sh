@@ -14,9 +14,10 @@ report=$build/coverage
 # Only this run's counts.
 find "$build" -name '*.gcda' -delete
 status=0
-ctest --preset "$preset" --parallel 4 --label-exclude alone || status=$?
-# Orca's session alone, as `make test` runs it.
-ctest --preset "$preset" --label-regex alone || status=$?
+# Orca's session after the rest: unoptimised and counting, the program is
+# slow enough without other tests beside it.
+ctest --preset "$preset" --parallel 4 --label-exclude prompt || status=$?
+ctest --preset "$preset" --label-regex prompt || status=$?
 
 # Branches the compiler adds for exceptions, and those it proves never
 # taken, are not the product's conditions.

@@ -1,6 +1,6 @@
 """What the tests that meet the program through the accessibility bus share:
-the tally they print, the bus's main loop, and finding and clicking what the
-bus shows."""
+the tally they print, the bus's main loop, the events the program sends, and
+finding and clicking what the bus shows."""
 import subprocess
 import time
 
@@ -15,6 +15,10 @@ def check(condition, what):
     print(f"{'ok' if condition else 'FAIL'}: {what}")
 
 
+def failures():
+    return _tally["failed"]
+
+
 def finish():
     """Prints the closing line and gives the exit status."""
     print(f"{_tally['passed']} passed, {_tally['failed']} failed")
@@ -25,11 +29,47 @@ def pump(seconds, until=lambda: False):
     """Runs the bus's events until `until()` holds or the time is up."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
-    while time.monotonic() < deadline and not until():
+    # Asked once a round: what held may not hold when asked again.
+    while not until():
+        if time.monotonic() >= deadline:
+            return False
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
-    return until()
+    return True
+
+
+def settle(node):
+    """Returns once every event the program sent before answering a call on
+    `node` has been delivered here: it answers in order, after them."""
+    node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Events:
+    """The events of the given types, as this process receives them: how
+    many, and for a focus, what it came to."""
+
+    def __init__(self, types):
+        self.received = []
+        pyatspi.Registry.registerEventListener(self._receive, *types)
+
+    def _receive(self, event):
+        name = None
+        if event.type == "object:state-changed:focused" and event.detail1:
+            try:
+                name = event.source.name
+            except Exception:  # gone already
+                pass
+        self.received.append((event.type, event.detail1, name))
+
+    def seen(self, since, kind, name=None):
+        """An event of `kind` (and about `name`) among those after the first
+        `since`; a change of state counts where the state was taken on."""
+        return any(t == kind and (detail or not t.startswith("object:state-changed")) and name in (None, n)
+                   for t, detail, n in self.received[since:])
 
 
 def walk(node):

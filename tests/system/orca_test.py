@@ -4,13 +4,17 @@ program over a whole session: start-up and "where am I", a Tab walk along
 every control and back, then a walk of steps drawn at random from all a user
 does (arrows, Page Up/Down, Home/End, Enter, Space, clicks on days and on the
 month buttons, the month buttons, menu and year field from the keyboard, a
-year typed on the days, Tab round trips, leaving the window and coming back). After each step the last
-date Orca spoke must be the selected day's, followed by the line worked out
-independently for that day and today.
+year typed on the days, Tab round trips, leaving the window and coming
+back). After each step the last date Orca spoke must be the selected day's,
+followed by the line worked out independently for that day and today, and
+Orca's focus must be where the program's is.
 
-What Orca says is read from its debug log as it grows, and judged once Orca
-has exited: each line is laid to the step during which it was spoken, by its
-time stamp.
+Nothing waits a fixed time. What Orca says, where its focus goes and what it
+has dealt with are read from its debug log as it grows; the events the
+program sends are heard here too. A key goes once Orca has dealt with the
+last, and a step ends once the program has done what it does and Orca has
+received and handled every event it sent, so all Orca said in a step is
+logged before the next begins.
 
 Run on an X display of its own, in a process space and a session bus of its
 own (where Orca sees no other Orca):
@@ -31,10 +35,10 @@ import sys
 import tempfile
 import termios
 import threading
-import time
 
-from at_spi import application, check, click, find, finish, pump
+from at_spi import Events, application, check, click, failures, find, finish, pump, settle
 from expected_line import add_months, expected_line, spoken_date
+from orca_log import OrcaLog
 
 PROGRAM, LOCALE_DIR = sys.argv[1:3]
 QUESTION = "请选择末次月经日期"
@@ -74,37 +78,6 @@ def start_window_manager():
     return manager
 
 
-SPEECH_OUTPUT = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:voice=\w+ ?)?{", re.M)
-
-
-def speech_in(text):
-    """What Orca's log says it said, as (time, words) in order, without the
-    full stop it ends each with."""
-    today = datetime.date.today()
-    return [(datetime.datetime.combine(today, datetime.time(int(m[1]), int(m[2]))) +
-             datetime.timedelta(seconds=float(m[3])), m[4].rstrip(". ")) for m in SPEECH_OUTPUT.finditer(text)]
-
-
-class Listener:
-    """What Orca says, read from its log as it grows."""
-
-    def __init__(self, log_path):
-        self.log_path, self.read_to, self.said = log_path, 0, []
-
-    def heard(self):
-        """All that Orca has said so far, as (time, words)."""
-        with open(self.log_path, "rb") as log:
-            log.seek(self.read_to)
-            chunk = log.read()
-        whole_lines = chunk[:chunk.rfind(b"\n") + 1]
-        self.read_to += len(whole_lines)
-        self.said += speech_in(whole_lines.decode("utf-8", errors="replace"))
-        return self.said
-
-    def since(self, began):
-        return " | ".join(w for t, w in self.heard() if t >= began)
-
-
 def in_order(said, words):
     position = 0
     for word in words:
@@ -115,53 +88,123 @@ def in_order(said, words):
     return True
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=20)
+class QtWarnings:
+    """The program's warnings, passed on to this test's output, and how many
+    keys Qt handed to the window without Orca's answer."""
+
+    def __init__(self, stream):
+        self.unanswered = 0
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        for line in stream:
+            sys.stderr.buffer.write(line)
+            sys.stderr.flush()
+            self.unanswered += b"QSpiApplication::keyEventError" in line
 
 
 class Session:
     """The program under Orca, the steps taken and what each must have made
     Orca say."""
 
-    def __init__(self, window, label, today, listener):
-        self.window, self.label, self.today, self.listener = window, label, today, listener
+    def __init__(self, window, label, today, log, events, qt):
+        self.window, self.label, self.today, self.log, self.events, self.qt = window, label, today, log, events, qt
         self.picked = today
         # The label reads the hint until the first pick.
         self.line = HINT
-        # (when it began, what was done, the words Orca must say in order,
-        # whether it speaks the selected day)
-        self.steps = []
+        self.done = []
+        # How many of the program's events, and of Orca's log records, the
+        # steps so far account for.
+        self.settled = self.judged = 0
 
     def spoken(self, date):
         """A date as Orca must say it: today as today."""
         return [spoken_date(date)] + (["今天"] if date == self.today else [])
 
-    def step(self, what, action, words, picked=None):
+    def day(self):
+        """The selected day's name."""
+        return " ".join(self.spoken(self.picked))
+
+    def key(self, *names, closes_menu=False):
+        """Each key in turn, once Orca has dealt with the one before and all
+        it made the program send, and Qt holds no key back: Qt holds each
+        until Orca answers or 100 ms pass, and answers to keys sent meanwhile
+        then go to the wrong keys. A key that closes a menu may be released
+        where no window takes it, and then Qt holds nothing."""
+        for index, name in enumerate(names):
+            keys = len(name.split("+"))
+            pressed, released = self.log.update().keys_pressed + keys, self.log.keys_released + keys
+            unanswered = self.qt.unanswered
+            subprocess.run(["xdotool", "key", name], check=True, timeout=20)
+            if not pump(20, lambda: self.log.update().keys_pressed >= pressed):
+                check(False, f"Orca heard the key {name} within 20 s")
+            self.catch_up(name)
+            if closes_menu and index == len(names) - 1:
+                continue
+            if not pump(20, lambda: self.log.update().keys_released >= released or self.qt.unanswered > unanswered):
+                check(False, f"Orca or Qt's limit answered each key of {name} within 20 s")
+
+    def catch_up(self, what):
+        """Waits until Orca has dealt with all the program has sent."""
+        settle(self.window)
+        self.settled = len(self.events.received)
+        if not pump(30, lambda: self.log.update().caught_up(self.settled)):
+            check(False, f"{what}: Orca dealt with the {self.settled} events sent within 30 s ({self.log.state()})")
+
+    def step(self, what, action, words, picked=None, focus="days", announced="focus"):
         """Does `action`; Orca must then say `words` in order, where "date"
-        and "line" stand for the selected day's. A step that moves the
-        selection to `picked` must show its line too."""
-        began = datetime.datetime.now()
+        and "line" stand for the selected day's, and have its focus on
+        `focus`: "days" (the selected day), "line", the name of a control, or
+        None where it does not matter. A step that moves the selection to
+        `picked` must show its line too. The step ends once the program has
+        done what it does (the focus `announced`, by default on `focus`; a
+        window event; None where it does nothing), and Orca has dealt with
+        all the program sent meanwhile."""
+        began = self.settled
         action()
         if picked is not None:
             self.picked, self.line = picked, expected_line(picked, self.today)
-            # A busy machine may hold a key up while Orca is slow to pass it on.
             check(pump(20, lambda: self.label.name == self.line), f"{what}: the label shows the line for {picked}")
         meaning = {"date": self.spoken(self.picked), "line": [self.line]}
         expected = [said for w in words for said in meaning.get(w, [w])]
-        self.steps.append((began, what, expected, "date" in words))
-        if expected:
-            # A busy machine may slow Orca down: the words may take a few
-            # seconds; then a moment more, for anything said after them.
-            pump(6, lambda: in_order(self.listener.since(began), expected))
-            time.sleep(0.8)
-        else:
-            time.sleep(1.2)
+        target = {"days": self.day(), "line": self.line}.get(focus, focus)
+        if announced == "focus":
+            announced = ("object:state-changed:focused", target)
+        if announced is not None:
+            check(pump(20, lambda: self.events.seen(began, *announced)),
+                  f"{what}: the program announced {announced}")
+        self.catch_up(what)
+        self.judge(what, expected, "date" in words, focus, target)
 
-    def pick(self, what, action, picked):
-        self.step(what, action, ["date", "line"], picked)
+    def judge(self, what, expected, speaks_date, focus, target):
+        """What Orca said since the last step must hold `expected` in order,
+        the selected day as the last date; its focus must end on `target`,
+        and come to a day only where it ends on the days."""
+        records = self.log.records[self.judged:]
+        self.judged = len(self.log.records)
+        said = " | ".join(value for kind, value in records if kind == "said")
+        found = in_order(said, expected)
+        if found and speaks_date:
+            dates = SPOKEN_DATE.findall(said)
+            found = dates[-1] == next(w for w in expected if SPOKEN_DATE.fullmatch(w))
+        check(found, f"{what}: Orca said {expected}")
+        if focus is not None:
+            days = [value[1] for kind, value in records if kind == "focus" and value[0] == "table cell"]
+            locus = self.log.locus()
+            on_target = locus is not None and locus[1] == target and (focus == "days" or not days)
+            check(on_target, f"{what}: Orca's focus is on {target}" + ("" if focus == "days" else ", not a day"))
+            found = found and on_target
+        if not found:
+            print(f"  Orca said: {said!r}")
+            print(f"  its focus went to: {[value for kind, value in records if kind == 'focus']}")
+            print("  the steps before it:", ", ".join(self.done[-8:]))
+        self.done.append(what)
+
+    def pick(self, what, action, picked, focus="days", words=("date", "line")):
+        self.step(what, action, list(words), picked, focus)
 
     def cell(self, date):
-        return find(self.window, "table cell", spoken_date(date))
+        return find(self.window, "table cell", " ".join(self.spoken(date)))
 
     def button(self, name):
         return find(self.window, "push button", name)
@@ -170,15 +213,18 @@ class Session:
 def choose_month(s, month):
     """The month menu, from the keyboard, from the days; the month chosen
     hands the focus back to them, and the next arrow moves the day."""
-    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["月份"])
+    s.step("Tab to 月份", lambda: s.key("Tab", "Tab", "Tab", "Tab"), ["月份"], focus="月份")
     moves = month - s.picked.month
     arrow = "Down" if moves > 0 else "Up"
-    s.step("Return opens the month menu", lambda: key("Return"), [MONTHS[s.picked.month - 1]])
-    s.pick(f"{arrow} {abs(moves)} and Return in the menu", lambda: key(*[arrow] * abs(moves), "Return"),
+    # The menu's window takes Orca's focus, which then goes to each month.
+    s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
+           announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
+    s.pick(f"{arrow} {abs(moves)} and Return in the menu",
+           lambda: s.key(*[arrow] * abs(moves), "Return", closes_menu=True),
            add_months(s.picked, moves))
     # Within the month, so that the page stays.
     name, days = ("Left", -1) if s.picked.day > 1 else ("Right", 1)
-    s.pick(f"{name} after the month menu", lambda: key(name), s.picked + datetime.timedelta(days=days))
+    s.pick(f"{name} after the month menu", lambda: s.key(name), s.picked + datetime.timedelta(days=days))
 
 
 def turn_page_keeping_the_cell(s):
@@ -186,51 +232,54 @@ def turn_page_keeping_the_cell(s):
     turning from one to the other leaves the day in the same cell; Orca must
     still hear the new date."""
     if (s.picked.month, s.picked.day) == (2, 29):
-        s.pick("Right", lambda: key("Right"), s.picked + datetime.timedelta(days=1))
+        s.pick("Right", lambda: s.key("Right"), s.picked + datetime.timedelta(days=1))
     year = next(y for y in itertools.count(s.picked.year) if not calendar.isleap(y))
     if year != s.picked.year:
-        s.pick(f"{year} typed on the days and Return", lambda: key(*str(year), "Return"), s.picked.replace(year=year))
+        s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
+               s.picked.replace(year=year))
     if s.picked.month != 2:
         choose_month(s, 2)
     s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
 
 
 def month_arrow_by_key(s, name, presses):
-    """Tab to a month arrow and press it: the focus stays there, where Orca
-    says it is, so the second press turns the page again and Tab goes on from
-    the arrow."""
+    """Tab to a month arrow and press it: the focus stays there, and Orca
+    presents the arrow with the new day, never the day as focused; so the
+    second press turns the page again and Tab goes on from the arrow."""
     months = -1 if name == "上个月" else 1
-    s.step(f"Tab to {name}", lambda: key(*(["Tab", "Tab"] if months < 0 else ["shift+Tab"])), [name])
+    s.step(f"Tab to {name}", lambda: s.key(*(["Tab", "Tab"] if months < 0 else ["shift+Tab"])), [name], focus=name)
     for press in presses:
-        s.pick(f"{press} on {name}", lambda press=press: key(press), add_months(s.picked, months))
-    s.step(f"where am I, on {name}", lambda: key("KP_Enter"), [name])
+        s.pick(f"{press} on {name}", lambda press=press: s.key(press), add_months(s.picked, months), focus=name,
+               words=(name, "date", "line"))
+    s.step(f"where am I, on {name}", lambda: s.key("KP_Enter"), [name], focus=name, announced=None)
     if months < 0:
-        s.step("Tab on to 年份", lambda: key("Tab"), ["年份"])
-        s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+        s.step("Tab on to 年份", lambda: s.key("Tab"), ["年份"], focus="年份")
+        s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
     else:
-        s.step("Tab on to the days", lambda: key("Tab"), ["date", "line"])
+        s.step("Tab on to the days", lambda: s.key("Tab"), ["date", "line"])
 
 
 def ways_out_of_the_year_field(s):
     """Escape leaves the year as it was and hands the focus to the days; Tab
     applies the year typed and goes on to 月份, which then tells it."""
     year = s.picked.year + 3 if (s.picked.month, s.picked.day) != (2, 29) else s.picked.year + 4
-    s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab"), ["年份"])
-    s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
-    s.step(f"{year} and Escape in the year field", lambda: key("ctrl+a", *str(year), "Escape"), ["date", "line"])
-    s.step("Tab to 年份 again", lambda: key("Tab", "Tab", "Tab"), ["年份"])
-    s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
-    s.step(f"{year} and Tab in the year field", lambda: key("ctrl+a", *str(year), "Tab"), ["月份", "date", "line"],
-           s.picked.replace(year=year))
-    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
+    s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
+    s.step(f"{year} and Escape in the year field", lambda: s.key("ctrl+a", *str(year), "Escape"), ["date", "line"])
+    s.step("Tab to 年份 again", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
+    s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
+    s.step(f"{year} and Tab in the year field", lambda: s.key("ctrl+a", *str(year), "Tab"), ["月份", "date", "line"],
+           s.picked.replace(year=year), focus="月份")
+    s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
 
 
 def escape_from_the_month_menu(s):
     """Escape closes the month menu and leaves the focus on 月份."""
-    s.step("Tab to 月份", lambda: key("Tab", "Tab", "Tab", "Tab"), ["月份"])
-    s.step("Return opens the month menu", lambda: key("Return"), [MONTHS[s.picked.month - 1]])
-    s.step("Down and Escape in the menu", lambda: key("Down", "Escape"), ["月份"])
-    s.step("back to the days", lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    s.step("Tab to 月份", lambda: s.key("Tab", "Tab", "Tab", "Tab"), ["月份"], focus="月份")
+    s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
+           announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
+    s.step("Down and Escape in the menu", lambda: s.key("Down", "Escape", closes_menu=True), ["月份"], focus="月份")
+    s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
 
 
 def walk_steps(session, rng, count, program_window):
@@ -239,11 +288,11 @@ def walk_steps(session, rng, count, program_window):
 
     def arrow():
         name, days = rng.choice([("Left", -1), ("Right", 1), ("Up", -7), ("Down", 7)])
-        s.pick(name, lambda: key(name), s.picked + datetime.timedelta(days=days))
+        s.pick(name, lambda: s.key(name), s.picked + datetime.timedelta(days=days))
 
     def page():
         name, months = rng.choice([("Prior", -1), ("Next", 1)])
-        s.pick(name, lambda: key(name), add_months(s.picked, months))
+        s.pick(name, lambda: s.key(name), add_months(s.picked, months))
 
     def home_end():
         name = rng.choice(["Home", "End"])
@@ -251,13 +300,13 @@ def walk_steps(session, rng, count, program_window):
         reached = s.picked.replace(day=1) if name == "Home" else last
         if reached == s.picked:
             # Already there: nothing moves, and nothing is said.
-            s.step(f"{name} on the day it goes to", lambda: key(name), [])
+            s.step(f"{name} on the day it goes to", lambda: s.key(name), [], announced=None)
         else:
-            s.pick(name, lambda: key(name), reached)
+            s.pick(name, lambda: s.key(name), reached)
 
     def enter_or_space():
         name = rng.choice(["Return", "space"])
-        s.pick(name, lambda: key(name), s.picked)
+        s.pick(name, lambda: s.key(name), s.picked)
 
     def click_day():
         last = (add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)).day
@@ -266,9 +315,9 @@ def walk_steps(session, rng, count, program_window):
 
     def tab_round_trip():
         forward = rng.random() < 0.5
-        s.step("Tab" if forward else "Shift+Tab", lambda: key("Tab" if forward else "shift+Tab"),
-               ["line"] if forward else ["下个月"])
-        s.step("back to the days", lambda: key("shift+Tab" if forward else "Tab"), ["date", "line"])
+        s.step("Tab" if forward else "Shift+Tab", lambda: s.key("Tab" if forward else "shift+Tab"),
+               ["line"] if forward else ["下个月"], focus="line" if forward else "下个月")
+        s.step("back to the days", lambda: s.key("shift+Tab" if forward else "Tab"), ["date", "line"])
 
     def click_month_button():
         name, months = rng.choice([("上个月", -1), ("下个月", 1)])
@@ -283,29 +332,27 @@ def walk_steps(session, rng, count, program_window):
         choose_month(s, s.picked.month + moves if s.picked.month + moves <= 12 else s.picked.month - moves)
 
     def year_field():
-        s.step("Tab to 年份", lambda: key("Tab", "Tab", "Tab"), ["年份"])
+        s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
         year = s.picked.year + rng.choice([-3, -2, -1, 1, 2])
-        s.step("Return opens the year field", lambda: key("Return"), [str(s.picked.year)])
+        s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
         typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) \
             else datetime.date(year, 2, 28)
-        s.pick(f"{year} and Return in the year field", lambda: key("ctrl+a", *str(year), "Return"), typed)
+        s.pick(f"{year} and Return in the year field", lambda: s.key("ctrl+a", *str(year), "Return"), typed)
 
     def typed_year():
         # Digits typed on the days go to the calendar's date editor, year first.
         if (s.picked.month, s.picked.day) == (2, 29):
             return arrow()
         year = s.picked.year + rng.choice([-2, -1, 1])
-        return s.pick(f"{year} typed on the days and Return", lambda: key(*str(year), "Return"),
+        return s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
                       s.picked.replace(year=year))
 
     def leave_and_return():
         other = subprocess.Popen(["xmessage", "-title", "another window", "another window"])
         try:
-            pump(5, lambda: subprocess.run(["xdotool", "search", "--name", "another window"],
-                                           capture_output=True).returncode == 0)
             s.step("another window is activated", lambda: subprocess.run(
                 ["xdotool", "search", "--sync", "--name", "another window", "windowactivate", "--sync"],
-                check=True, timeout=20), [])
+                check=True, timeout=20), [], focus=None, announced=("window:deactivate",))
             s.step("the program's window is activated again", lambda: subprocess.run(
                 ["xdotool", "windowactivate", "--sync", program_window], check=True, timeout=20), ["date", "line"])
         finally:
@@ -349,35 +396,32 @@ def start_orca(chinese, log_path, output):
     return orca, drainer, terminal
 
 
-def run_session(program, seed, count, listener):
+def run_session(program, seed, count, log, events, qt):
     check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
     window = application("duedate-calculator").getChildAtIndex(0)
     check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
     program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
-    s = Session(window, find(window, "label", HINT), datetime.date.today(), listener)
-    s.steps.append((datetime.datetime.now() - datetime.timedelta(seconds=30), "start",
-                    [QUESTION, *s.spoken(s.today), HINT], True))
-    time.sleep(1.5)
+    s = Session(window, find(window, "label", HINT), datetime.date.today(), log, events, qt)
+    s.step("start", lambda: None, [QUESTION, "date", "line"])
     # Orca's "where am I" on a table cell names no container, so the
     # question is heard at start only.
-    s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
-    s.step("Tab", lambda: key("Tab"), ["line"])
+    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None)
+    s.step("Tab", lambda: s.key("Tab"), ["line"], focus="line")
     for name in TAB_STOPS[1:]:
-        s.step("Tab", lambda: key("Tab"), [name])
-    s.step("Tab, back to the days", lambda: key("Tab"), ["date", "line"])
+        s.step("Tab", lambda: s.key("Tab"), [name], focus=name)
+    s.step("Tab, back to the days", lambda: s.key("Tab"), ["date", "line"])
     for name in reversed(TAB_STOPS[1:]):
-        s.step("Shift+Tab", lambda: key("shift+Tab"), [name])
-    s.step("Shift+Tab", lambda: key("shift+Tab"), ["line"])
-    s.step("Shift+Tab, back to the days", lambda: key("shift+Tab"), ["date", "line"])
+        s.step("Shift+Tab", lambda: s.key("shift+Tab"), [name], focus=name)
+    s.step("Shift+Tab", lambda: s.key("shift+Tab"), ["line"], focus="line")
+    s.step("Shift+Tab, back to the days", lambda: s.key("shift+Tab"), ["date", "line"])
     turn_page_keeping_the_cell(s)
     # 下个月 is met in the walk, as is 上个月 again.
     month_arrow_by_key(s, "上个月", ["space", "Return"])
     ways_out_of_the_year_field(s)
     escape_from_the_month_menu(s)
     walk_steps(s, random.Random(seed), count, program_window)
-    s.step("where am I", lambda: key("KP_Enter"), ["date", "line"])
-    return s.steps
+    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None)
 
 
 def stop(process):
@@ -391,27 +435,6 @@ def stop(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-
-
-def judge(steps, said):
-    """Each step's words must be among what Orca said during it, in order;
-    after a step that speaks a date, the last date said must be the one
-    expected."""
-    failed = 0
-    for index, (began, what, words, speaks_date) in enumerate(steps):
-        ended = steps[index + 1][0] if index + 1 < len(steps) else datetime.datetime.max
-        during = " | ".join(w for t, w in said if began <= t < ended)
-        found = in_order(during, words)
-        if found and speaks_date:
-            expected = next(w for w in words if SPOKEN_DATE.fullmatch(w))
-            dates = SPOKEN_DATE.findall(during)
-            found = dates[-1] == expected
-        check(found, f"step {index}, {what}: Orca said {words}")
-        if not found:
-            failed += 1
-            print(f"  Orca said: {during!r}")
-            print("  the steps before it:", ", ".join(s[1] for s in steps[max(0, index - 8):index]))
-    return failed
 
 
 def main():
@@ -430,22 +453,25 @@ def main():
     os.environ.update(env)
     manager = start_window_manager()
     chinese = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8", LOCPATH=f"{LOCALE_DIR}:/usr/lib/locale")
-    log_path = f"{home}/orca.log"
-    listener = Listener(log_path)
-    steps = []
+    log = OrcaLog(f"{home}/orca.log")
     with open(f"{home}/orca.out", "w+", encoding="utf-8") as output:
-        orca, drainer, terminal = start_orca(chinese, log_path, output)
+        orca, drainer, terminal = start_orca(chinese, log.path, output)
+        # What Orca listens to, heard here too, from the program's start.
+        check(pump(30, lambda: log.update().listening), "Orca listens to the applications' events")
+        events = Events(log.listened)
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
-                                                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+                                                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=subprocess.PIPE)
+        qt = QtWarnings(program.stderr)
         try:
-            steps = run_session(program, seed, count, listener)
+            run_session(program, seed, count, log, events, qt)
         finally:
             stop(orca)
             os.close(terminal)
             drainer.join(10)
             stop(program)
             manager.kill()
-    if judge(steps, listener.heard()):
+    print(f"Orca's log: {log.path}; Qt handed {qt.unanswered} keys to the window without Orca's answer")
+    if failures():
         print(f"replay with ORCA_WALK_SEED={seed} ORCA_WALK_STEPS={count}")
 
 

@@ -116,7 +116,7 @@ FaceAtSize ReadFace(HFONT font, int ppem) {
 // it has no such weight, so the font mapper emboldens the outlines and
 // draws them smooth, every stroke whole.
 HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
-    HFONT font = CreateFontOfWeight(design, pixel_height, design.weight, NONANTIALIASED_QUALITY);
+    HFONT font = CreateFontOfWeight(design, pixel_height, design.weight, DEFAULT_QUALITY);
     if (font == nullptr) {
         return font;
     }

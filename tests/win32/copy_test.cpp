@@ -88,13 +88,18 @@ void CALLBACK CloseTheMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, D
     EndMenu();
 }
 
+// The line of a known day, clicked where it is drawn.
+void PickThe15th(HWND calendar) {
+    FixToday(calendar);
+    POINT day{};
+    ASSERT_TRUE(FindDay(calendar, 12, 15, day));
+    Click(calendar, day);
+}
+
 // A right click where the line is drawn opens its menu, whose one item is
 // 复制; a click on it puts the line on the clipboard.
 TEST_F(Win32Window, TheLinesMenuCopiesIt) {
-    FixToday(Calendar());
-    POINT day{};
-    ASSERT_TRUE(FindDay(Calendar(), 12, 15, day));
-    Click(Calendar(), day);
+    PickThe15th(Calendar());
     ASSERT_EQ(Text(Label()), kLineOf15th);
     EmptyTheClipboard();
     menu_item.clear();
@@ -117,10 +122,7 @@ TEST_F(Win32Window, TheLinesMenuCopiesIt) {
 
 // Ctrl+C typed while the calendar has the focus copies the line, as on Linux.
 TEST_F(Win32Window, CtrlCCopiesTheLine) {
-    FixToday(Calendar());
-    POINT day{};
-    ASSERT_TRUE(FindDay(Calendar(), 12, 15, day));
-    Click(Calendar(), day);
+    PickThe15th(Calendar());
     ASSERT_EQ(Text(Label()), kLineOf15th);
     EmptyTheClipboard();
     SetForegroundWindow(window_);

@@ -33,6 +33,34 @@ double Contrast(COLORREF a, COLORREF b) {
                                     {GetRValue(b), GetGValue(b), GetBValue(b)});
 }
 
+// The commonest of the colours counted: the background a text is drawn on.
+COLORREF Commonest(const std::map<COLORREF, int>& counts) {
+    return counts.empty() ? 0 : std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                    return a.second < b.second;
+                                })->first;
+}
+
+// The pixels of `control` as on screen within `box`, cut to its client
+// area, row by row, and how wide a row is.
+struct Area {
+    std::vector<COLORREF> pixels;
+    LONG width = 0;
+};
+Area PixelsIn(HWND control, const RECT& box) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const std::vector<COLORREF> shown = Pixels(control, false);
+    const LONG left = std::max(box.left, 0L);
+    const LONG right = std::min(box.right, client.right);
+    Area area{{}, std::max(right - left, 0L)};
+    for (LONG y = std::max(box.top, 0L); y < std::min(box.bottom, client.bottom); ++y) {
+        for (LONG x = left; x < right; ++x) {
+            area.pixels.push_back(shown[static_cast<std::size_t>(y * client.right + x)]);
+        }
+    }
+    return area;
+}
+
 // A caption as drawn in a control, within `box`, where its text lies: the
 // background behind its strokes, and how they stand out where solid against
 // it (of its pixels of the caption's hue, the tenth with the most contrast,
@@ -42,15 +70,7 @@ struct DrawnCaption {
     COLORREF background;
 };
 DrawnCaption CaptionAsDrawn(HWND control, bool green, const RECT& box) {
-    RECT client{};
-    GetClientRect(control, &client);
-    const std::vector<COLORREF> pixels = Pixels(control, false);
-    std::vector<COLORREF> inside;
-    for (LONG y = std::max(box.top, 0L); y < std::min(box.bottom, client.bottom); ++y) {
-        for (LONG x = std::max(box.left, 0L); x < std::min(box.right, client.right); ++x) {
-            inside.push_back(pixels[static_cast<std::size_t>(y * client.right + x)]);
-        }
-    }
+    const std::vector<COLORREF> inside = PixelsIn(control, box).pixels;
     // The background behind the strokes: the commonest colour among them.
     std::map<COLORREF, int> counts;
     for (const COLORREF pixel : inside) {
@@ -59,8 +79,7 @@ DrawnCaption CaptionAsDrawn(HWND control, bool green, const RECT& box) {
     if (counts.empty()) {
         return {0, 0};
     }
-    const COLORREF background =
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const COLORREF background = Commonest(counts);
     std::vector<double> ink;
     for (const COLORREF pixel : inside) {
         if (IsOfHue(pixel, green)) {
@@ -240,8 +259,7 @@ template <typename In> Core CoreOf(const DrawnCalendar& drawn, In in) {
             counts[drawn.pixels[drawn.At(x, y)]] += in(x, y) ? 1 : 0;
         }
     }
-    const COLORREF background =
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const COLORREF background = Commonest(counts);
     std::vector<double> cores;
     for (LONG y = 0; y < drawn.height; ++y) {
         double core = 0;
@@ -334,22 +352,7 @@ TEST_F(Win32Window, TheWeekdayNamesDoNotTouch) {
     }
 }
 
-// The pixels of a text drawn in `control` at `left`, `size` large, as on
-// screen.
-std::vector<COLORREF> TextPixels(HWND control, LONG left, SIZE size) {
-    RECT client{};
-    GetClientRect(control, &client);
-    const std::vector<COLORREF> shown = Pixels(control, false);
-    std::vector<COLORREF> text;
-    for (LONG y = 0; y < size.cy; ++y) {
-        for (LONG x = left; x < left + size.cx; ++x) {
-            text.push_back(shown[static_cast<std::size_t>(y * client.right + x)]);
-        }
-    }
-    return text;
-}
-
-// A text as drawn in `pixels`, rows of `width`: the background (the
+// A text as drawn in `area`: the background (the
 // commonest colour), the text's colour (the one of most contrast with it),
 // and how thick its strokes are: along each row, the mean length of the runs
 // of ink (pixels nearer the text's colour than the background's), which
@@ -359,14 +362,15 @@ struct Strokes {
     COLORREF text = 0;
     double width = 0;
 };
-Strokes StrokesOf(const std::vector<COLORREF>& pixels, LONG width) {
+Strokes StrokesOf(const Area& area) {
+    const std::vector<COLORREF>& pixels = area.pixels;
+    const LONG width = area.width;
     std::map<COLORREF, int> counts;
     for (const COLORREF pixel : pixels) {
         ++counts[pixel];
     }
     Strokes strokes;
-    strokes.background =
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    strokes.background = Commonest(counts);
     double most = 1;
     for (const auto& [colour, count] : counts) {
         if (Contrast(colour, strokes.background) > most) {
@@ -391,8 +395,7 @@ Strokes StrokesOf(const std::vector<COLORREF>& pixels, LONG width) {
 
 // `text` drawn on screen in `control` at `left`, in `font` at regular weight
 // and in those colours, as read back; the control is painted again after.
-std::vector<COLORREF> DrawnAtRegularWeight(HWND control, LONG left, const std::wstring& text, const Strokes& colours,
-                                           SIZE size) {
+Area DrawnAtRegularWeight(HWND control, LONG left, const std::wstring& text, const Strokes& colours, SIZE size) {
     LOGFONTW design{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(design), &design);
     design.lfWeight = FW_NORMAL;
@@ -406,9 +409,9 @@ std::vector<COLORREF> DrawnAtRegularWeight(HWND control, LONG left, const std::w
     SelectObject(dc, old_font);
     ReleaseDC(control, dc);
     DeleteObject(regular);
-    std::vector<COLORREF> pixels = TextPixels(control, left, size);
+    Area area = PixelsIn(control, all);
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    return pixels;
+    return area;
 }
 
 // The question and the line are drawn bold, as designed, in every face that
@@ -431,10 +434,9 @@ TEST_F(Win32Window, TheQuestionAndTheLineAreBold) {
         SCOPED_TRACE(caption.what);
         const std::wstring text = Text(caption.control);
         const SIZE extent = TextExtent(caption.control, text.c_str());
-        const std::vector<COLORREF> drawn = TextPixels(caption.control, caption.left, extent);
-        const Strokes bold = StrokesOf(drawn, extent.cx);
-        const Strokes regular =
-            StrokesOf(DrawnAtRegularWeight(caption.control, caption.left, text, bold, extent), extent.cx);
+        const Strokes bold =
+            StrokesOf(PixelsIn(caption.control, {caption.left, 0, caption.left + extent.cx, extent.cy}));
+        const Strokes regular = StrokesOf(DrawnAtRegularWeight(caption.control, caption.left, text, bold, extent));
         std::cout << caption.what << " at " << ExpectedDpi() << " dpi: strokes " << bold.width
                   << " px, at regular weight " << regular.width << " px\n";
         if (SongIsUMing()) {

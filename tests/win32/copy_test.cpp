@@ -3,9 +3,7 @@
 
 #include "tests/win32/window_fixture.hpp"
 
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace win32_test {
 namespace {
@@ -34,27 +32,6 @@ void EmptyTheClipboard() {
     CloseClipboard();
 }
 
-// Mouse and key input as the devices give it, through the system's queue.
-void Send(std::initializer_list<INPUT> inputs) {
-    std::vector<INPUT> all(inputs);
-    ASSERT_EQ(SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT)), all.size());
-}
-INPUT MouseAt(POINT screen, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
-INPUT Key(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
 // Handles messages until the clipboard changes, or for at most five seconds.
 void PumpUntilTheClipboardChanges(DWORD before) {
     const DWORD start = GetTickCount();
@@ -77,7 +54,7 @@ LRESULT CALLBACK ClickFirstItem(HWND window, UINT message, WPARAM wparam, LPARAM
         RECT item{};
         GetMenuItemRect(nullptr, menu, 0, &item);
         const POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-        Send({MouseAt(middle, MOUSEEVENTF_LEFTDOWN), MouseAt(middle, MOUSEEVENTF_LEFTUP)});
+        ClickOnScreen(middle);
     }
     return DefSubclassProc(window, message, wparam, lparam);
 }

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
@@ -45,9 +47,13 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found);
 bool FindHit(HWND calendar, UINT what, POINT& found);
 // A left click as the control receives it from the mouse.
 void Click(HWND hwnd, POINT at);
-// A left click as the mouse makes it: input queued at that point of the
-// screen, for whichever window is there, handed out when messages are next
-// taken.
+// Mouse and key input as the devices give it, through the system's queue,
+// for whichever window is there, handed out when messages are next taken.
+void Send(std::initializer_list<INPUT> inputs);
+// A mouse button's `flags` (MOUSEEVENTF_…) at that point of the screen.
+INPUT MouseAt(POINT screen, DWORD flags);
+INPUT Key(WORD key, bool up);
+// A left click as the mouse makes it.
 void ClickOnScreen(POINT at);
 
 // How large a text is drawn in a control's font.

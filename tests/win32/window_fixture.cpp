@@ -350,6 +350,12 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             const int weight = fitted != nullptr ? fitted->weight : c.weight;
             EXPECT_EQ(-logfont.lfHeight, height);
             EXPECT_EQ(logfont.lfWeight, weight);
+            // Unsmoothed exactly where the face has a bitmap strike of the
+            // height, which Wine draws only then: AR PL UMing has strikes of
+            // 11 to 16 px, Noto Sans CJK and WenQuanYi Zen Hei none. Smoothed
+            // elsewhere, as Windows draws 宋体's outlines.
+            const bool strike = SongIsUMing() && height >= 11 && height <= 16;
+            EXPECT_EQ(logfont.lfQuality, strike ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY) << height << " px";
             EXPECT_EQ(logfont.lfCharSet, 134);
             EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing;
 # with --list, prints them, one a line, and installs nothing.
-# Usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|coverage|all
+# Usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|other-release|bench|coverage|all
 set -euo pipefail
 
 # Configuring the linux preset and building the program: the compiler, CMake
@@ -45,6 +45,9 @@ lint=(clang-format clang-tidy shellcheck flake8)
 bench=(libbenchmark-dev zenity yad x11-utils xvfb dbus-daemon dbus-bin wine wine32:i386 fonts-wine fonts-arphic-uming)
 # `make coverage`: gcovr, which reads gcov's counts into a report.
 coverage=(gcovr)
+# `make test-other-release`: mmdebstrap makes the other Debian release's
+# root; unshare, from util-linux, mounts what it needs in a space of its own.
+other_release=(mmdebstrap util-linux)
 
 list=
 if [ "${1:-}" = --list ]; then
@@ -65,11 +68,12 @@ case "${1:-}" in
     package) wanted=("${linux[@]}" "${deb[@]}" "${windows[@]}") ;;
     lint) wanted=("${linux[@]}" "${windows[@]}" "${lint[@]}") ;;
     test) wanted=("${tests[@]}") ;;
+    other-release) wanted=("${other_release[@]}") ;;
     bench) wanted=("${linux[@]}" "${windows[@]}" "${bench[@]}") ;;
     coverage) wanted=("${linux[@]}" "${deb[@]}" "${linux_tests[@]}" "${coverage[@]}") ;;
-    all) wanted=("${tests[@]}" "${bench[@]}" "${coverage[@]}") ;;
+    all) wanted=("${tests[@]}" "${other_release[@]}" "${bench[@]}" "${coverage[@]}") ;;
     *)
-        echo "usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|bench|coverage|all" >&2
+        echo "usage: install-deps.sh [--list] run|linux|deb|windows|package|lint|test|other-release|bench|coverage|all" >&2
         exit 2
         ;;
 esac

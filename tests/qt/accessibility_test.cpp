@@ -209,7 +209,7 @@ private slots:
         QTRY_COMPARE(Focused(), focus);
         QCOMPARE(calendar_->yearShown(), year);
         QCOMPARE(calendar_->selectedDate().year(), year);
-        QVERIFY(!calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->isVisible());
+        QVERIFY(!calendar_->findChild<QSpinBox*>()->isVisible());
     }
 
     // Every way out of the month menu, opened from the keyboard on 月份 with

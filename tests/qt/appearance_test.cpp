@@ -4,7 +4,6 @@
 #include "tests/qt/window_fixture.hpp"
 
 #include <QStyleFactory>
-#include <QTextCharFormat>
 
 using namespace qt_test;
 
@@ -114,8 +113,9 @@ private slots:
             QVERIFY(Contrast(shown, light.color(QPalette::Window)) >= 4.5);
             QCOMPARE(shown.hue(), caption.design.hue());
         }
-        QCOMPARE(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(238, 0, 0));
-        QCOMPARE(calendar_->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(238, 0, 0));
+        // Drawn crisp, a day's digits are of one colour.
+        const QImage light_day = view->viewport()->grab(view->visualRect(CellOf(calendar_, sunday))).toImage();
+        QCOMPARE(StrokeCoreOf(light_day).colour, QColor(238, 0, 0));
     }
 
     // A theme whose inactive window is lighter than its active one, set while

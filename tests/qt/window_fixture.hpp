@@ -8,10 +8,10 @@
 #include "tests/shared/contrast.hpp"
 #include "tests/shared/hue.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/month_calendar.hpp"
 #include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <algorithm>
@@ -29,15 +30,25 @@
 
 namespace qt_test {
 
-inline QTableView* DayView(QCalendarWidget* calendar) {
-    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+inline QTableView* DayView(QWidget* calendar) {
+    return calendar->findChild<QTableView*>();
+}
+
+// A control of the calendar, found by the name a screen reader gives it.
+template <typename Control = QToolButton> Control* Named(QWidget* calendar, const QString& name) {
+    for (auto* control : calendar->findChildren<Control*>()) {
+        if (control->accessibleName() == name) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 // The cell where `day` of the month on the calendar's current page is drawn.
 // A page shows at most the last days (22nd on) of the month before and the
 // first days (up to the 14th) of the month after, so for a day up to the 14th
 // the first cell with its number is this month's, and after it the last one.
-inline QModelIndex CellOf(QCalendarWidget* calendar, int day) {
+inline QModelIndex CellOf(QWidget* calendar, int day) {
     const QAbstractItemModel* model = DayView(calendar)->model();
     const QString text = QString::number(day);
     QModelIndex found;
@@ -52,7 +63,7 @@ inline QModelIndex CellOf(QCalendarWidget* calendar, int day) {
     return found;
 }
 
-inline void ClickCell(QCalendarWidget* calendar, const QModelIndex& cell) {
+inline void ClickCell(QWidget* calendar, const QModelIndex& cell) {
     QTableView* view = DayView(calendar);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
 }
@@ -166,7 +177,7 @@ protected:
     // The controls, found as any tool finds them: by the design's names.
     QLabel* link_ = nullptr;
     QLabel* line_ = nullptr;
-    QCalendarWidget* calendar_ = nullptr;
+    qtui::MonthCalendar* calendar_ = nullptr;
     QGroupBox* frame_ = nullptr;
     QTranslator qt_texts_;
     // Another program's window, where a test needs this one inactive.
@@ -249,7 +260,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         link_ = window_->findChild<QLabel*>(QStringLiteral("超级链接框1"));
         line_ = window_->findChild<QLabel*>(QStringLiteral("标签2"));
-        calendar_ = window_->findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        calendar_ = window_->findChild<qtui::MonthCalendar*>(QStringLiteral("月历1"));
         frame_ = window_->findChild<QGroupBox*>(QStringLiteral("分组框1"));
         QVERIFY(link_ && line_ && calendar_ && frame_);
     }

@@ -79,7 +79,7 @@ def week_starts_where_the_locale_starts_it():
             stop(program)
 
 
-def each_pick_presented_once(window, named, today):
+def each_pick_presented_once(window, today):
     """A screen reader speaks a day when the focus comes to a cell other than
     the last: once a pick. A click that brings the focus back to the days
     (from the line) is one pick; each click of a double-click is one. The
@@ -103,9 +103,13 @@ def each_pick_presented_once(window, named, today):
         """The cells presented after `clicks` on the day; the day after,
         reached by the arrow key, ends what the clicks sent."""
         events.clear()
-        x, y = centre(named[spoken_date(date)])
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1",
-                        "key", "Right"], check=True)
+        # A pick presents its day as a new object: the cell is found afresh.
+        x, y = centre(find(window, "table cell", spoken_date(date)))
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1"],
+                       check=True)
+        # Named while the cell is there: the next pick replaces it.
+        pump(10, lambda: any(name == spoken_date(date) for _, _, name in events))
+        subprocess.run(["xdotool", "key", "Right"], check=True)
         after = spoken_date(date + datetime.timedelta(days=1))
         pump(10, lambda: any(name == after for _, _, name in events))
         cells = []
@@ -212,7 +216,7 @@ def main():
         holder = focused[0].parent.parent if focused else None
         check(holder is not None and holder.getRoleName() == "panel" and holder.name == QUESTION,
               f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
-        each_pick_presented_once(window, named, today)
+        each_pick_presented_once(window, today)
 
         # Qt's own texts, as the program installs them: the year field's
         # context menu is Chinese whatever the locale the program runs in.

@@ -4,7 +4,7 @@ program over a whole session: start-up and "where am I", a Tab walk along
 every control and back, then a walk of steps drawn at random from all a user
 does (arrows, Page Up/Down, Home/End, Enter, Space, clicks on days and on the
 month buttons, the month buttons, menu and year field from the keyboard, a
-year typed on the days, Tab round trips, leaving the window and coming
+day typed on the days, Tab round trips, leaving the window and coming
 back). After each step the last date Orca spoke must be the selected day's,
 followed by the line worked out independently for that day and today, and
 Orca's focus must be where the program's is.
@@ -235,11 +235,19 @@ def turn_page_keeping_the_cell(s):
         s.pick("Right", lambda: s.key("Right"), s.picked + datetime.timedelta(days=1))
     year = next(y for y in itertools.count(s.picked.year) if not calendar.isleap(y))
     if year != s.picked.year:
-        s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
-               s.picked.replace(year=year))
+        enter_year(s, year)
     if s.picked.month != 2:
         choose_month(s, 2)
     s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
+
+
+def enter_year(s, year):
+    """The year field, from the keyboard, from the days: Return takes the
+    year typed and hands the focus back to the days."""
+    s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
+    s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
+    typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) else datetime.date(year, 2, 28)
+    s.pick(f"{year} and Return in the year field", lambda: s.key("ctrl+a", *str(year), "Return"), typed)
 
 
 def month_arrow_by_key(s, name, presses):
@@ -332,20 +340,13 @@ def walk_steps(session, rng, count, program_window):
         choose_month(s, s.picked.month + moves if s.picked.month + moves <= 12 else s.picked.month - moves)
 
     def year_field():
-        s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
-        year = s.picked.year + rng.choice([-3, -2, -1, 1, 2])
-        s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
-        typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) \
-            else datetime.date(year, 2, 28)
-        s.pick(f"{year} and Return in the year field", lambda: s.key("ctrl+a", *str(year), "Return"), typed)
+        enter_year(s, s.picked.year + rng.choice([-3, -2, -1, 1, 2]))
 
-    def typed_year():
-        # Digits typed on the days go to the calendar's date editor, year first.
-        if (s.picked.month, s.picked.day) == (2, 29):
-            return arrow()
-        year = s.picked.year + rng.choice([-2, -1, 1])
-        return s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
-                      s.picked.replace(year=year))
+    def typed_day():
+        # Digits typed on the days pick that day of the month shown.
+        last = (add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)).day
+        day = rng.choice([d for d in range(1, last + 1) if d != s.picked.day])
+        s.pick(f"{day} typed on the days", lambda: s.key(*str(day)), s.picked.replace(day=day))
 
     def leave_and_return():
         other = subprocess.Popen(["xmessage", "-title", "another window", "another window"])
@@ -360,7 +361,7 @@ def walk_steps(session, rng, count, program_window):
             other.wait()
 
     kinds = [arrow, arrow, page, home_end, enter_or_space, enter_or_space, click_day, click_day, tab_round_trip,
-             click_month_button, month_button_by_key, month_menu, year_field, typed_year, leave_and_return]
+             click_month_button, month_button_by_key, month_menu, year_field, typed_day, leave_and_return]
     for _ in range(count):
         rng.choice(kinds)()
 

@@ -1,6 +1,6 @@
 #include "ui/qt/process_setup.hpp"
 
-#include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/accessible_days.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/main_window.hpp"
 #include "ui/qt/qt_translations.hpp"
@@ -24,7 +24,7 @@ void SetUpProcess(QTranslator& qt_texts) {
     InstallQtTranslations(qt_texts);
     LoadSmallSizeRules();
     QAccessible::installFactory(AccessibleWindow);
-    InstallDayGridAccessibility();
+    InstallCalendarAccessibility();
 }
 
 } // namespace qtui

@@ -80,14 +80,19 @@ if [ -f "$source_dir/build/windows/CMakeCache.txt" ]; then
         "${as_root[@]}" tar -xpf - -C "$builds/windows-from-$this"
 fi
 
+# A worktree's history lives in its main tree's .git, which is bound too.
+git_dir=$(git -C "$source_dir" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+case "$git_dir" in "" | "$source_dir"/*) git_dir= ;; esac
+[ -z "$git_dir" ] || "${as_root[@]}" mkdir -p "$root$git_dir"
+
 # In a mount space of its own, so that nothing stays mounted after: the root
 # bound onto itself, so that a command inside can make a process space with
 # its own /proc as on a machine (Orca's sessions do); the system's
 # directories; the tree at its own path.
 # shellcheck disable=SC2016
 "${as_root[@]}" unshare --mount --propagation private -- /bin/sh -eu -c '
-    root=$1 source_dir=$2 builds=$3
-    shift 3
+    root=$1 source_dir=$2 builds=$3 git_dir=$4
+    shift 4
     mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
@@ -95,9 +100,10 @@ fi
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
     mount --bind "$source_dir" "$root$source_dir"
+    [ -z "$git_dir" ] || mount --bind "$git_dir" "$root$git_dir"
     mkdir -p "$root$source_dir/build"
     mount --bind "$builds" "$root$source_dir/build"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$source_dir" \
+        GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="*" \
         /bin/sh -c "cd \"\$0\" && exec \"\$@\"" "$source_dir" "$@"
-' other-release "$root" "$source_dir" "$builds" "$@"
+' other-release "$root" "$source_dir" "$builds" "$git_dir" "$@"

@@ -145,14 +145,14 @@ private slots:
         for (const auto& [caption, height] : {std::pair<QWidget*, int>{line_, 22}, {frame_, 24}}) {
             const QRect area(0, 0, caption->width(), height);
             const QColor window = theme.color(group, QPalette::Window);
-            QTRY_COMPARE(CommonestColour(OnScreen(caption, area)), window);
+            WAIT_COMPARE(CommonestColour(OnScreen(caption, area)), window);
             const StrokeCore core = StrokeCoreOf(OnScreen(caption, area));
             QVERIFY2(core.contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1 in %4")
                                                           .arg(caption->objectName(), window.name())
                                                           .arg(core.contrast, 0, 'f', 2)
                                                           .arg(core.colour.name())));
         }
-        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
         // A Sunday of the page, neither selected nor today, inside its edge.
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         int sunday = 1 + (7 - first.dayOfWeek()) % 7;
@@ -228,10 +228,10 @@ private slots:
         const QDate today = QDate::currentDate();
         calendar_->setSelectedDate(AnotherDayOnThisPage());
         QVERIFY(DrawActive(active));
-        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
         // On today itself the selection is the mark.
         calendar_->setSelectedDate(today);
-        QTRY_COMPARE(MarkedDays(), QList<int>{});
+        WAIT_COMPARE(MarkedDays(), QList<int>{});
     }
 };
 

@@ -161,9 +161,11 @@ private slots:
     }
 
     // Every way out of the year field, opened from the keyboard with 2030
-    // typed: where the focus goes, and the year the page shows. Closed with
-    // a key that ends the edit, it hands the focus to the days; Tab and
-    // Shift+Tab go on from the year's place.
+    // typed: where the focus goes, the year the page shows, and the year
+    // button's text, marked as a year. Closed with a key that ends the edit,
+    // it hands the focus to the days; Tab and Shift+Tab go on from the
+    // year's place. A click on a day of the page that was shown picks no
+    // day: the selection follows the year, as the page does.
     void everyWayOutOfTheYearField_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("focus");
@@ -181,6 +183,8 @@ private slots:
                                    << "上个月" << 2030;
         QTest::newRow("a click beside the calendar") << "click"
                                                      << "days" << 2030;
+        QTest::newRow("a click on a day") << "click on the 13th"
+                                          << "days" << 2030;
     }
     void everyWayOutOfTheYearField() {
         QFETCH(QString, way);
@@ -192,9 +196,12 @@ private slots:
         QCOMPARE(Focused(), QStringLiteral("年份"));
         Press(Qt::Key_Return);
         QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        const QDate before = calendar_->selectedDate();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2030"));
         if (way == QStringLiteral("click")) {
             QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 8));
+        } else if (way == QStringLiteral("click on the 13th")) {
+            ClickCell(calendar_, CellOf(calendar_, 13));
         } else {
             const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
                 {"Return", {Qt::Key_Return, {}}},
@@ -208,8 +215,9 @@ private slots:
         }
         WAIT_COMPARE(Focused(), focus);
         QCOMPARE(calendar_->yearShown(), year);
-        QCOMPARE(calendar_->selectedDate().year(), year);
+        QCOMPARE(calendar_->selectedDate(), QDate(year, before.month(), before.day()));
         QVERIFY(!calendar_->findChild<QSpinBox*>()->isVisible());
+        QCOMPARE(Named(calendar_, QStringLiteral("年份"))->text(), QStringLiteral("%1年").arg(year));
     }
 
     // Every way out of the month menu, opened from the keyboard on 月份 with

@@ -3,6 +3,7 @@
 
 #include "tests/qt/window_fixture.hpp"
 
+#include <QSet>
 #include <QStyleFactory>
 
 using namespace qt_test;
@@ -178,9 +179,11 @@ private slots:
     // The days as the screen shows them, at 1x, with the window active and
     // with another window active, and a day other than today selected: each
     // day of the month but the selected one, its digits' cores against its
-    // background. Weekdays as clear as the style's text colour (7:1 where it
-    // has that), the weekends at least 4.5:1 and still red; today's no less
-    // for its mark.
+    // background. Weekdays as clear as the style's active text colour (7:1
+    // where it has that), inactive too, the weekends at least 4.5:1 and still
+    // red; today's no less for its mark. The other months' days lighter, at
+    // most two thirds of the month's contrast, but 3:1 or more; the selected
+    // day's digits 4.5:1 on the selection.
     void daysAreLegibleAsDrawn_data() { AddStyleRows(); }
     void daysAreLegibleAsDrawn() {
         QFETCH(QString, style);
@@ -196,18 +199,25 @@ private slots:
         QCOMPARE(drawn.devicePixelRatio(), 1.0);
         const QPalette palette = view->palette();
         const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
-        const double wanted =
-            std::min(7.0, Contrast(palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)));
+        const double wanted = std::max(4.5, std::min(7.0, Contrast(palette.color(QPalette::Active, QPalette::Text),
+                                                                   palette.color(group, QPalette::Base))));
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+        QSet<QModelIndex> this_month;
+        // The month's least contrast, weekdays and weekends.
+        double month_contrast[2] = {21, 21};
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             const QDate date = first.addDays(day - 1);
-            if (date == calendar_->selectedDate()) {
-                continue;
-            }
+            this_month.insert(CellOf(calendar_, day));
             // Inside the cell's edge, where today's mark lies.
             const QRect cell = view->visualRect(CellOf(calendar_, day)).adjusted(2, 2, -2, -2);
             const StrokeCore core = StrokeCoreOf(drawn.copy(cell));
             const bool weekend = date.dayOfWeek() >= 6;
+            if (date == calendar_->selectedDate()) {
+                QVERIFY2(core.contrast >= 4.5,
+                         qPrintable(QStringLiteral("%1, the selected day: %2:1").arg(style).arg(core.contrast)));
+                continue;
+            }
+            month_contrast[weekend ? 1 : 0] = std::min(month_contrast[weekend ? 1 : 0], core.contrast);
             const QString what = QStringLiteral("%1, day %2: %3:1 in %4")
                                      .arg(style)
                                      .arg(day)
@@ -217,6 +227,48 @@ private slots:
             if (weekend) {
                 QVERIFY2(core.colour.hue() == 0 && core.colour.saturation() > 120, qPrintable(what));
             }
+        }
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                if (this_month.contains(index)) {
+                    continue;
+                }
+                const QString weekday = model->headerData(column, Qt::Horizontal).toString();
+                const bool weekend = weekday == QStringLiteral("六") || weekday == QStringLiteral("日");
+                const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(index).adjusted(2, 2, -2, -2)));
+                const double most = month_contrast[weekend ? 1 : 0] * 2 / 3;
+                QVERIFY2(core.contrast >= 3.0 && core.contrast <= most + 0.05,
+                         qPrintable(QStringLiteral("%1, another month's day at (%2,%3): %4:1, not 3:1 to %5:1")
+                                        .arg(style)
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(core.contrast, 0, 'f', 2)
+                                        .arg(most, 0, 'f', 2)));
+            }
+        }
+    }
+
+    // The navigation bar's year and month as the screen shows them, in each
+    // style, active and inactive: 4.5:1 against the bar drawn behind them.
+    void theBarsTextsReach4_5AsDrawn_data() { AddStyleRows(); }
+    void theBarsTextsReach4_5AsDrawn() {
+        QFETCH(QString, style);
+        QFETCH(bool, active);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed")));
+        }
+        const auto restore = UseStyle(style);
+        QVERIFY(DrawActive(active));
+        for (const char* name : {"年份", "月份"}) {
+            QToolButton* button = Named(calendar_, QString::fromUtf8(name));
+            WAIT_VERIFY(button->isVisible());
+            const StrokeCore core = StrokeCoreOf(OnScreen(button, button->rect()));
+            QVERIFY2(core.contrast >= 4.5, qPrintable(QStringLiteral("%1 in %2: %3:1 in %4")
+                                                          .arg(QString::fromUtf8(name), style)
+                                                          .arg(core.contrast, 0, 'f', 2)
+                                                          .arg(core.colour.name())));
         }
     }
 

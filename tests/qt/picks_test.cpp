@@ -85,6 +85,43 @@ private slots:
         QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
     }
 
+    // The keys that move the selection, as both systems' calendars have
+    // them, from the day before each: the page follows, and each shows the
+    // line of the day reached.
+    void keysMoveTheSelection_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QDate>("reached");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Right over a month's end")
+            << QDate(2027, 1, 31) << int(Qt::Key_Right) << none << QDate(2027, 2, 1);
+        QTest::newRow("Up over a year's start") << QDate(2027, 1, 3) << int(Qt::Key_Up) << none << QDate(2026, 12, 27);
+        QTest::newRow("Page Down, to a shorter month")
+            << QDate(2027, 1, 31) << int(Qt::Key_PageDown) << none << QDate(2027, 2, 28);
+        QTest::newRow("Page Up") << QDate(2027, 3, 15) << int(Qt::Key_PageUp) << none << QDate(2027, 2, 15);
+        QTest::newRow("Ctrl+Page Down, from 29 February")
+            << QDate(2028, 2, 29) << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(2029, 2, 28);
+        QTest::newRow("Shift+Page Up") << QDate(2027, 6, 10) << int(Qt::Key_PageUp) << int(Qt::ShiftModifier)
+                                       << QDate(2026, 6, 10);
+        QTest::newRow("Home") << QDate(2027, 6, 10) << int(Qt::Key_Home) << none << QDate(2027, 6, 1);
+        QTest::newRow("End") << QDate(2027, 6, 10) << int(Qt::Key_End) << none << QDate(2027, 6, 30);
+    }
+    void keysMoveTheSelection() {
+        QFETCH(QDate, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QDate, reached);
+        calendar_->setSelectedDate(from);
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        QTest::keyClick(view, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(calendar_->selectedDate(), reached);
+        QCOMPARE(calendar_->yearShown(), reached.year());
+        QCOMPARE(calendar_->monthShown(), reached.month());
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
+    }
+
     // The weeks count to the local date, which far from Greenwich is often
     // not UTC's (the tests run in zones twelve and fourteen hours away too):
     // the day picked is one whose week differs between the two. Seven days

@@ -46,7 +46,7 @@ QColor Clearer(const QPalette& palette, QPalette::ColorGroup group, QPalette::Co
 QColor Lighter(QColor colour, QColor background) {
     const double full = Contrast(colour, background);
     const double wanted = std::max(form::kMarkContrast, std::min(full * 2 / 3, form::kTextContrast));
-    constexpr int kSteps = 64;
+    constexpr int kSteps = 256;
     QColor last = colour;
     for (int step = 1; step <= kSteps; ++step) {
         const double share = static_cast<double>(step) / kSteps;

@@ -3,6 +3,7 @@
 
 #include "tests/qt/window_fixture.hpp"
 
+#include <QPainter>
 #include <QSet>
 #include <QStyleFactory>
 
@@ -283,12 +284,67 @@ private slots:
         }
         const auto restore = UseStyle(style);
         const QDate today = QDate::currentDate();
-        calendar_->setSelectedDate(AnotherDayOnThisPage());
         QVERIFY(DrawActive(active));
+        // Picked with clicks, as the screen shows it after each: whole
+        // after every repaint.
+        ClickCell(calendar_, CellOf(calendar_, AnotherDayOnThisPage().day()));
         WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
         // On today itself the selection is the mark.
-        calendar_->setSelectedDate(today);
+        ClickCell(calendar_, CellOf(calendar_, today.day()));
         WAIT_VERIFY(MarkedDays().isEmpty());
+        ClickCell(calendar_, CellOf(calendar_, AnotherDayOnThisPage().day()));
+        WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
+    }
+
+    // Every text designed bold is drawn bold, at every scale the test runs
+    // at: as the screen shows it, each caption has more ink than the same
+    // text drawn at regular weight in its face, size and colour.
+    void boldTextsAreDrawnBold() {
+        QVERIFY(DrawActive(true));
+        QList<QPair<QWidget*, QString>> captions{{line_, line_->text()}, {frame_, frame_->title()}};
+        for (const char* name : {"年份", "月份"}) {
+            QToolButton* button = Named(calendar_, QString::fromUtf8(name));
+            captions.append({button, button->text()});
+        }
+        const QImage screen = OnScreen(window_.get(), window_->rect());
+        const qreal scale = screen.devicePixelRatio();
+        for (const auto& [widget, text] : captions) {
+            QRect area = widget->rect();
+            if (widget == frame_) {
+                // The title, above the frame's edge.
+                area.setHeight(QFontMetrics(frame_->font()).height());
+            }
+            area.moveTopLeft(widget->mapTo(window_.get(), area.topLeft()));
+            const QImage drawn = screen.copy(DeviceRect(area, scale));
+            const QColor background = CommonestColour(drawn);
+            const auto ink = [&background](const QImage& image) {
+                int count = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        count += Contrast(image.pixelColor(x, y), background) >= 3.0 ? 1 : 0;
+                    }
+                }
+                return count;
+            };
+            QImage regular(drawn.size(), QImage::Format_RGB32);
+            regular.setDevicePixelRatio(scale);
+            regular.fill(background);
+            QPainter painter(&regular);
+            QFont font = widget->font();
+            font.setWeight(QFont::Normal);
+            painter.setFont(font);
+            painter.setPen(StrokeCoreOf(drawn).colour);
+            painter.drawText(QRectF(QPointF(0, 0), QSizeF(drawn.size()) / scale), Qt::AlignCenter, text);
+            painter.end();
+            const int bold = ink(drawn);
+            const int plain = ink(regular);
+            QVERIFY2(bold > plain * 5 / 4,
+                     qPrintable(QStringLiteral("%1 at %2x: %3 pixels of ink, %4 at regular weight")
+                                    .arg(text)
+                                    .arg(scale)
+                                    .arg(bold)
+                                    .arg(plain)));
+        }
     }
 };
 

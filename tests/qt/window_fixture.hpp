@@ -174,6 +174,14 @@ inline StrokeCore StrokeCoreOf(const QImage& cell) {
     return {core.first, QColor(core.second)};
 }
 
+// The device pixels a rectangle of logical pixels covers on a screen of
+// that scale, as Qt fills it: from and to its edges rounded.
+inline QRect DeviceRect(const QRect& rect, qreal scale) {
+    const auto edge = [scale](int at) { return qRound(at * scale); };
+    return {QPoint(edge(rect.left()), edge(rect.top())),
+            QPoint(edge(rect.left() + rect.width()) - 1, edge(rect.top() + rect.height()) - 1)};
+}
+
 // The style for one test, put back when it ends.
 inline auto UseStyle(const QString& style) {
     const QString original = QApplication::style()->name();
@@ -235,12 +243,13 @@ protected:
     // edge at 3:1 or more against the cell's background, as the screen shows.
     [[nodiscard]] QList<int> MarkedDays() const {
         QTableView* view = DayView(calendar_);
-        const QImage drawn = OnScreen(view->viewport(), view->viewport()->rect());
+        const QImage drawn = OnScreen(window_.get(), window_->rect());
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         QList<int> marked;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
-            const QRect rect = view->visualRect(CellOf(calendar_, day));
-            const QImage cell = drawn.copy(rect);
+            QRect rect = view->visualRect(CellOf(calendar_, day));
+            rect.moveTopLeft(view->viewport()->mapTo(window_.get(), rect.topLeft()));
+            const QImage cell = drawn.copy(DeviceRect(rect, drawn.devicePixelRatio()));
             const QColor background = CommonestColour(cell);
             int edge = 0;
             int framed = 0;

@@ -36,6 +36,8 @@ import tempfile
 import termios
 import threading
 
+import pyatspi
+
 from at_spi import Events, application, check, click, failures, find, finish, pump, settle
 from expected_line import add_months, expected_line, spoken_date
 from orca_log import OrcaLog
@@ -189,7 +191,7 @@ class Session:
             found = dates[-1] == next(w for w in expected if SPOKEN_DATE.fullmatch(w))
         check(found, f"{what}: Orca said {expected}")
         if focus is not None:
-            days = [value[1] for kind, value in records if kind == "focus" and value[0] == "table cell"]
+            days = [value[1] for kind, value in records if kind == "focus" and value[0] == pyatspi.ROLE_TABLE_CELL]
             locus = self.log.locus()
             on_target = locus is not None and locus[1] == target and (focus == "days" or not days)
             check(on_target, f"{what}: Orca's focus is on {target}" + ("" if focus == "days" else ", not a day"))
@@ -204,10 +206,10 @@ class Session:
         self.step(what, action, list(words), picked, focus)
 
     def cell(self, date):
-        return find(self.window, "table cell", " ".join(self.spoken(date)))
+        return find(self.window, pyatspi.ROLE_TABLE_CELL, " ".join(self.spoken(date)))
 
     def button(self, name):
-        return find(self.window, "push button", name)
+        return find(self.window, pyatspi.ROLE_PUSH_BUTTON, name)
 
 
 def choose_month(s, month):
@@ -399,10 +401,10 @@ def start_orca(chinese, log_path, output):
 def run_session(program, seed, count, log, events, qt):
     check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
     window = application("duedate-calculator").getChildAtIndex(0)
-    check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
+    check(pump(10, lambda: find(window, pyatspi.ROLE_LABEL, HINT) is not None), "the hint is shown")
     program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
-    s = Session(window, find(window, "label", HINT), datetime.date.today(), log, events, qt)
+    s = Session(window, find(window, pyatspi.ROLE_LABEL, HINT), datetime.date.today(), log, events, qt)
     s.step("start", lambda: None, [QUESTION, "date", "line"])
     # Orca's "where am I" on a table cell names no container, so the
     # question is heard at start only.

@@ -154,7 +154,7 @@ def main():
         for role, name in [(pyatspi.ROLE_PUSH_BUTTON, "上个月"), (pyatspi.ROLE_PUSH_BUTTON, "年份"),
                            (pyatspi.ROLE_PUSH_BUTTON, "月份"), (pyatspi.ROLE_PUSH_BUTTON, "下个月"),
                            (pyatspi.ROLE_SPIN_BUTTON, "年份")]:
-            check(find(window, role, name) is not None, f"{role.value_nick} {name}")
+            check(find(window, role, name) is not None, f"{role} {name}")
         buttons = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LINK)
         controls = [n for n in walk(window) if n.getRole() in buttons]
         check_each(controls, lambda n: n.name, "every button and link named")

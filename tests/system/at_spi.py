@@ -13,6 +13,7 @@ _tally = {"passed": 0, "failed": 0}
 def check(condition, what):
     _tally["passed" if condition else "failed"] += 1
     print(f"{'ok' if condition else 'FAIL'}: {what}")
+    return condition
 
 
 def check_each(items, condition, what):

@@ -21,6 +21,9 @@ class MainWindow final : public QWidget {
 public:
     MainWindow();
 
+    // The frame and its question, which says what the window is for.
+    [[nodiscard]] QGroupBox* QuestionFrame() const { return question_frame_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A new palette (a theme switched while the program runs) may bring a

@@ -221,7 +221,8 @@ class Session:
         if focus is not None:
             days = [value[1] for kind, value in records if kind == "focus" and value[0] == pyatspi.ROLE_TABLE_CELL]
             locus = self.log.locus()
-            on_target = locus is not None and locus[1] == target and (focus == "days" or not days)
+            # Orca 48 writes a name with its runs of spaces as one.
+            on_target = locus is not None and locus[1].split() == target.split() and (focus == "days" or not days)
             check(on_target, f"{what}: Orca's focus is on {target}" + ("" if focus == "days" else ", not a day"))
             found = found and on_target
         if not found:

@@ -34,7 +34,12 @@ if grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=fa
 else
     fail "desktop entry keys"
 fi
-if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"; then
+# AppStream 1.0 asks every desktop application for a web page, and this
+# program has none: that one finding is lowered where the validator knows
+# it (0.16 does not), and any other still fails.
+lowered=()
+[ "$(appstreamcli --version | grep -oE '[0-9]+' | head -n 1)" -lt 1 ] || lowered=(--override=url-homepage-missing=info)
+if appstreamcli validate --no-net --pedantic "${lowered[@]}" "$prefix/share/metainfo/$id.metainfo.xml"; then
     ok "appstreamcli validate"
 else
     fail "appstreamcli validate"

@@ -4,6 +4,7 @@
 #include "tests/win32/window_fixture.hpp"
 
 #include <string>
+#include <vector>
 
 namespace win32_test {
 namespace {
@@ -73,28 +74,44 @@ void PickThe15th(HWND calendar) {
     Click(calendar, day);
 }
 
-// A right click where the line is drawn opens its menu, whose one item is
-// 复制; a click on it puts the line on the clipboard.
+// The line's menu, opened each way a user opens a context menu: a right
+// click where the line is drawn, Shift+F10 and the menu key (the calendar
+// has the focus); its one item is 复制, and a click on it puts the line on
+// the clipboard.
 TEST_F(Win32Window, TheLinesMenuCopiesIt) {
-    PickThe15th(Calendar());
-    ASSERT_EQ(Text(Label()), kLineOf15th);
-    EmptyTheClipboard();
-    menu_item.clear();
-
-    SetWindowSubclass(window_, ClickFirstItem, 0, 0);
     // The middle of the line's text, on screen.
     const SIZE text = TextExtent(Label(), kLineOf15th);
     POINT on_line{text.cx / 2, text.cy / 2};
     ClientToScreen(Label(), &on_line);
-    const DWORD before = GetClipboardSequenceNumber();
-    const UINT_PTR timer = SetTimer(nullptr, 0, 5000, CloseTheMenu);
-    Send({MouseAt(on_line, MOUSEEVENTF_RIGHTDOWN), MouseAt(on_line, MOUSEEVENTF_RIGHTUP)});
-    PumpUntilTheClipboardChanges(before);
-    KillTimer(nullptr, timer);
-    RemoveWindowSubclass(window_, ClickFirstItem, 0);
+    const struct {
+        const char* way;
+        std::vector<INPUT> input;
+    } ways[] = {
+        {"a right click", {MouseAt(on_line, MOUSEEVENTF_RIGHTDOWN), MouseAt(on_line, MOUSEEVENTF_RIGHTUP)}},
+        {"Shift+F10", {Key(VK_SHIFT, false), Key(VK_F10, false), Key(VK_F10, true), Key(VK_SHIFT, true)}},
+        {"the menu key", {Key(VK_APPS, false), Key(VK_APPS, true)}},
+    };
+    PickThe15th(Calendar());
+    ASSERT_EQ(Text(Label()), kLineOf15th);
+    SetForegroundWindow(window_);
+    Pump();
+    ASSERT_EQ(GetFocus(), Calendar());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        EmptyTheClipboard();
+        menu_item.clear();
+        SetWindowSubclass(window_, ClickFirstItem, 0, 0);
+        const DWORD before = GetClipboardSequenceNumber();
+        const UINT_PTR timer = SetTimer(nullptr, 0, 5000, CloseTheMenu);
+        std::vector<INPUT> input = way.input;
+        ASSERT_EQ(SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT)), input.size());
+        PumpUntilTheClipboardChanges(before);
+        KillTimer(nullptr, timer);
+        RemoveWindowSubclass(window_, ClickFirstItem, 0);
 
-    EXPECT_EQ(menu_item.substr(0, 2), L"复制") << "the menu's item";
-    EXPECT_EQ(ClipboardText(), kLineOf15th);
+        EXPECT_EQ(menu_item.substr(0, 2), L"复制") << "the menu's item";
+        EXPECT_EQ(ClipboardText(), kLineOf15th);
+    }
 }
 
 // Ctrl+C typed while the calendar has the focus copies the line, as on Linux.

@@ -130,11 +130,9 @@ HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
     const FaceAtSize face = ReadFace(font, pixel_height);
     int weight = design.weight;
     BYTE quality = DEFAULT_QUALITY;
-    if (face.has_strike) {
-        quality = NONANTIALIASED_QUALITY;
-    } else if (design.weight < FW_SEMIBOLD && !face.grey && !face.hinted) {
+    if (!face.has_strike && design.weight < FW_SEMIBOLD && !face.grey && !face.hinted) {
         weight = FW_SEMIBOLD;
-    } else if (!IsSongItself(font)) {
+    } else if (face.has_strike || !IsSongItself(font)) {
         quality = NONANTIALIASED_QUALITY;
     }
     if (weight != design.weight || quality != DEFAULT_QUALITY) {

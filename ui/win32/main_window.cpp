@@ -88,6 +88,7 @@ void LayOut(MainWindow& window) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         PlaceControl(*form::kControls[i], window.controls[i].hwnd, window.dpi, window.controls[i].font);
     }
+    ApplyCalendarColours(window.HwndOf(form::kCalendar));
     RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -117,7 +118,6 @@ bool OnCreate(MainWindow& window) {
     MonthCal_GetCurSel(calendar, &selected);
     window.picks.emplace(ToYearMonthDay(selected));
     window.focus = calendar;
-    ApplyCalendarColours(calendar);
     window.line_copy.emplace(window.hwnd, window.HwndOf(form::kResultLine), calendar);
 
     // The frame only outlines the calendar: keep it beneath, never over it.

@@ -27,6 +27,18 @@
 #include <memory>
 #include <vector>
 
+// Waits for a condition, handling events, for five seconds or the
+// milliseconds given, then judges it, as QTRY_VERIFY and QTRY_COMPARE do.
+// These wait in QTest::qWaitFor, a function: Qt 6.8's QTRY_* macros
+// (qtestcase.h) store their timeout's std::chrono count, a long, in an int,
+// and GCC's -Wconversion reports that at each use, in the test's own code.
+#define WAIT_VERIFY(condition, ...) QVERIFY(QTest::qWaitFor([&] { return (condition); } __VA_OPT__(, ) __VA_ARGS__))
+#define WAIT_COMPARE(actual, expected, ...)                                                                            \
+    do {                                                                                                               \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); } __VA_OPT__(, ) __VA_ARGS__));         \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)
+
 namespace qt_test {
 
 inline QTableView* DayView(QCalendarWidget* calendar) {

@@ -39,6 +39,15 @@ if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainf
 else
     fail "appstreamcli validate"
 fi
+# The makers, which AppStream 1.0 asks for and 0.16 does not know: under the
+# app id's domain, by the name the changelog is signed with.
+makers=$(zcat "$prefix/share/doc/duedate-calculator/changelog.gz" 2>/dev/null | sed -n 's/^ -- \(.*\) <.*>  .*/\1/p')
+developer="<developer id=\"${id%.*}\"> *<name>$makers</name> *</developer>"
+if [ -n "$makers" ] && tr -s '\n ' ' ' <"$prefix/share/metainfo/$id.metainfo.xml" | grep -q "$developer"; then
+    ok "metainfo: developer ${id%.*}, $makers"
+else
+    fail "metainfo names no developer ${id%.*} called \"$makers\" (as the changelog is signed)"
+fi
 missing=0
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

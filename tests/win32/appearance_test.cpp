@@ -36,9 +36,8 @@ double Contrast(COLORREF a, COLORREF b) {
 
 // The commonest of the colours counted: the background a text is drawn on.
 COLORREF Commonest(const std::map<COLORREF, int>& counts) {
-    return counts.empty() ? 0 : std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
-                                    return a.second < b.second;
-                                })->first;
+    return counts.empty() ? 0
+                          : std::ranges::max_element(counts, [](auto a, auto b) { return a.second < b.second; })->first;
 }
 
 // The pixels of `control` as on screen within `box`, cut to its client
@@ -90,7 +89,7 @@ DrawnCaption CaptionAsDrawn(HWND control, bool green, const RECT& box) {
     if (ink.empty()) {
         return {0, background};
     }
-    std::sort(ink.begin(), ink.end(), std::greater<>());
+    std::ranges::sort(ink, std::greater<>());
     return {ink[ink.size() / 10], background};
 }
 
@@ -345,7 +344,7 @@ void ExpectTheNamesApart(HWND calendar) {
         ASSERT_GT(count, 0) << "day " << day;
         middles.push_back(sum / count);
     }
-    std::sort(middles.begin(), middles.end());
+    std::ranges::sort(middles);
     std::vector<LONG> rows;
     for (LONG y = 0; y < drawn.height; ++y) {
         if (drawn.hits[drawn.At(drawn.width / 2, y)] == MCHT_CALENDARDAY) {
@@ -358,8 +357,7 @@ void ExpectTheNamesApart(HWND calendar) {
         const LONG quarter = (middles[i + 1] - middles[i]) / 4;
         bool apart = false;
         for (LONG x = middles[i] + quarter; x <= middles[i + 1] - quarter && !apart; ++x) {
-            apart = std::all_of(rows.begin(), rows.end(),
-                                [&](LONG y) { return drawn.pixels[drawn.At(x, y)] == background; });
+            apart = std::ranges::all_of(rows, [&](LONG y) { return drawn.pixels[drawn.At(x, y)] == background; });
         }
         EXPECT_TRUE(apart) << "the names of columns " << i << " and " << i + 1 << " touch";
     }

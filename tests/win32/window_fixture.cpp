@@ -146,8 +146,8 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
 }
 
 bool FindHit(HWND calendar, UINT what, POINT& found) {
-    return FindPoint(
-        calendar, [&](const MCHITTESTINFO& hit) { return hit.uHit == what; }, found);
+    const auto is_what = [what](const MCHITTESTINFO& hit) { return hit.uHit == what; };
+    return FindPoint(calendar, is_what, found);
 }
 
 void Click(HWND hwnd, POINT at) {

@@ -139,7 +139,9 @@ LRESULT OnDpiChanged(MainWindow& window, WPARAM wparam, const RECT& suggested) {
 
 LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
     const HWND calendar = window.HwndOf(form::kCalendar);
-    if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
+    // Until OnCreate has read the first selection, a change is the calendar
+    // settling into its range, not a pick.
+    if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE) || !window.picks) {
         return 0;
     }
     const std::chrono::year_month_day selected =

@@ -9,7 +9,7 @@ WINDOWS_BUILD := build/windows
 PREFIX ?= /usr/local
 PACKAGES := build/packages
 
-.PHONY: run program test test-linux test-windows test-linux-sanitize prompt-linux prompt-linux-sanitize reproducible windows \
+.PHONY: run program test test-other-release test-windows-from-bookworm test-windows-from-trixie test-linux test-windows test-linux-sanitize prompt-linux prompt-linux-sanitize reproducible windows \
 	install deb zip package lint bench coverage linux linux-sanitize screenshot clean
 
 run: program
@@ -44,6 +44,19 @@ test:
 	$(MAKE) --no-print-directory --output-sync=target -j5 CTEST_TESTS="--label-exclude prompt" NICE="nice -n 19" \
 		test-linux test-windows test-linux-sanitize prompt-linux prompt-linux-sanitize
 	$(MAKE) reproducible
+
+# The same suite and lint again in a root of the other Debian release (13
+# on 12, 12 on 13: packaging/other-release.sh), and there the Windows tests
+# once more, on the program built here.
+test-other-release: windows
+	@packaging/install-deps.sh other-release
+	packaging/other-release.sh make test lint test-windows-from-$(shell . /etc/os-release && echo $$VERSION_CODENAME)
+
+# In that root: the Windows build another release made, copied in by
+# other-release.sh, at the path its tests were configured with, under this
+# release's Wine.
+test-windows-from-bookworm test-windows-from-trixie: test-windows-from-%:
+	unshare --mount sh -c 'mount --bind build/windows-from-$* $(WINDOWS_BUILD) && ctest --preset windows --parallel 4'
 
 # One build's tests, four at a time: with the other two builds', twelve at
 # once. For a single test, see the README.

@@ -62,7 +62,9 @@ if [ "$(cat "$root.made" 2>/dev/null)" != "$wanted" ]; then
         IFS=,
         echo "${packages[*]}"
     )
+    # The package lists stay, for the tests that ask apt what it would install.
     "${as_root[@]}" mmdebstrap --quiet --variant=apt --architectures=amd64,i386 --include="$include" \
+        --skip=cleanup/apt/lists \
         "$other" "$root.new" "${sources[@]}"
     "${as_root[@]}" mv "$root.new" "$root"
     echo "$wanted" | "${as_root[@]}" tee "$root.made" >/dev/null

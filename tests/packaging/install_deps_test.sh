@@ -35,7 +35,10 @@ for entry in CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM Qt6_DIR Qt6LinguistTools_DIR 
     [[ $entry != *_DIR ]] || path+=/${entry%_DIR}Config.cmake
     used+=("${path:-$entry not in the cache}")
 done
-mapfile -t -O ${#used[@]} used < <(grep -oE '/[^ ]*/(lrelease|moc|rcc)( |$)' "$build/build.ninja" | sed 's/ $//' | sort -u)
+# Whole absolute paths, and only the programs: Qt 6.8's build also names
+# directories called rcc.
+mapfile -t -O ${#used[@]} used < <(grep -oE '(^| )/[^ ]*/(lrelease|moc|rcc)( |$)' "$build/build.ninja" |
+    sed 's/^ //; s/ $//' | sort -u | while read -r tool; do [ -d "$tool" ] || echo "$tool"; done)
 for tool in cmake Xvfb xdotool import; do
     used+=("$(command -v "$tool" || echo "$tool not installed here")")
 done

@@ -146,7 +146,7 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(menu_opened);
         const QDate chosen = two_back.addYears(-1).addMonths(1);
-        QTRY_VERIFY(shows(chosen));
+        WAIT_VERIFY(shows(chosen));
         QCOMPARE(focused(), QStringLiteral("days"));
         // The next key goes to the days.
         press(Qt::Key_Left);
@@ -206,7 +206,7 @@ private slots:
             const auto& [key, modifiers] = keys.at(way);
             Press(key, modifiers);
         }
-        QTRY_COMPARE(Focused(), focus);
+        WAIT_COMPARE(Focused(), focus);
         QCOMPARE(calendar_->yearShown(), year);
         QCOMPARE(calendar_->selectedDate().year(), year);
         QVERIFY(!calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->isVisible());
@@ -256,8 +256,8 @@ private slots:
         in_the_menu.start(0);
         Press(Qt::Key_Return);
         QVERIFY(menu_opened);
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        QTRY_COMPARE(Focused(), focus);
+        WAIT_VERIFY(QApplication::activePopupWidget() == nullptr);
+        WAIT_COMPARE(Focused(), focus);
         // The menu lists the year's months, the one after December first.
         const int month = (before.month() - 1 + months) % 12 + 1;
         const QDate first(before.year(), month, 1);

@@ -142,17 +142,22 @@ private slots:
         QApplication::setPalette(theme);
         QVERIFY(DrawActive(active));
         const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
-        for (const auto& [caption, height] : {std::pair<QWidget*, int>{line_, 22}, {frame_, 24}}) {
-            const QRect area(0, 0, caption->width(), height);
+        // A struct, not a structured binding: clang 14 lets no lambda capture one.
+        struct Caption {
+            QWidget* widget;
+            int height;
+        };
+        for (const Caption& caption : {Caption{line_, 22}, Caption{frame_, 24}}) {
+            const QRect area(0, 0, caption.widget->width(), caption.height);
             const QColor window = theme.color(group, QPalette::Window);
-            QTRY_COMPARE(CommonestColour(OnScreen(caption, area)), window);
-            const StrokeCore core = StrokeCoreOf(OnScreen(caption, area));
+            WAIT_COMPARE(CommonestColour(OnScreen(caption.widget, area)), window);
+            const StrokeCore core = StrokeCoreOf(OnScreen(caption.widget, area));
             QVERIFY2(core.contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1 in %4")
-                                                          .arg(caption->objectName(), window.name())
+                                                          .arg(caption.widget->objectName(), window.name())
                                                           .arg(core.contrast, 0, 'f', 2)
                                                           .arg(core.colour.name())));
         }
-        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
         // A Sunday of the page, neither selected nor today, inside its edge.
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         int sunday = 1 + (7 - first.dayOfWeek()) % 7;
@@ -228,10 +233,10 @@ private slots:
         const QDate today = QDate::currentDate();
         calendar_->setSelectedDate(AnotherDayOnThisPage());
         QVERIFY(DrawActive(active));
-        QTRY_COMPARE(MarkedDays(), QList<int>{today.day()});
+        WAIT_COMPARE(MarkedDays(), QList<int>{today.day()});
         // On today itself the selection is the mark.
         calendar_->setSelectedDate(today);
-        QTRY_COMPARE(MarkedDays(), QList<int>{});
+        WAIT_VERIFY(MarkedDays().isEmpty());
     }
 };
 

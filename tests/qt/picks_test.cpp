@@ -116,7 +116,7 @@ private slots:
         }
         ClickCell(calendar_, CellOf(calendar_, 15));
         QCOMPARE(line_->text(), QStringLiteral("预产期为： 2027-9-22       现在是第0周"));
-        QTRY_COMPARE(MarkedDays(), QList<int>{21});
+        WAIT_COMPARE(MarkedDays(), QList<int>{21});
         // Each new day, the day a week before it is in week 1.
         struct Midnight {
             QDate day;
@@ -132,8 +132,8 @@ private slots:
                 // to along with the wall clock, as time passing does.
                 qputenv("FAKETIME", "@" + eve.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
             }
-            QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == midnight.day, 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{midnight.day.day()}, 2000);
+            WAIT_VERIFY(QDate::currentDate() == midnight.day, 30000);
+            WAIT_COMPARE(MarkedDays(), QList<int>{midnight.day.day()}, 2000);
             ClickCell(calendar_, CellOf(calendar_, midnight.week_before));
             QCOMPARE(line_->text(), QString::fromUtf8(midnight.line));
         }
@@ -152,7 +152,7 @@ private slots:
         }
         QVERIFY(DrawActive(true));
         ClickCell(calendar_, CellOf(calendar_, 15));
-        QTRY_COMPARE(MarkedDays(), QList<int>{21});
+        WAIT_COMPARE(MarkedDays(), QList<int>{21});
         QVERIFY(DrawActive(false));
         // faketime's clock runs on from the time it is given.
         const QDateTime resumed(QDate(2026, 12, 22), QTime(23, 59, 50));
@@ -160,10 +160,10 @@ private slots:
                                 .toString(QStringLiteral("'@'yyyy-MM-dd HH:mm:ss"))
                                 .toLatin1());
         QVERIFY(DrawActive(true));
-        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{22}, 2000);
+        WAIT_COMPARE(MarkedDays(), QList<int>{22}, 2000);
         QVERIFY(QDate::currentDate() == QDate(2026, 12, 22));
-        QTRY_VERIFY_WITH_TIMEOUT(QDate::currentDate() == QDate(2026, 12, 23), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(MarkedDays(), QList<int>{23}, 2000);
+        WAIT_VERIFY(QDate::currentDate() == QDate(2026, 12, 23), 30000);
+        WAIT_COMPARE(MarkedDays(), QList<int>{23}, 2000);
     }
 
     // Every way of turning the page takes the selection along, to the same
@@ -221,7 +221,7 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), turn);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QTRY_COMPARE(calendar_->selectedDate(), reached);
+        WAIT_COMPARE(calendar_->selectedDate(), reached);
         QCOMPARE(calendar_->monthShown(), reached.month());
         QVERIFY2(line_->text().startsWith(QStringLiteral("预产期为： ") + due + QLatin1Char(' ')),
                  qPrintable(line_->text()));

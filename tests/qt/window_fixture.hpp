@@ -27,6 +27,18 @@
 #include <memory>
 #include <vector>
 
+// Waits for a condition, handling events, for five seconds or the
+// milliseconds given, then judges it, as QTRY_VERIFY and QTRY_COMPARE do.
+// These wait in QTest::qWaitFor, a function: Qt 6.8's QTRY_* macros
+// (qtestcase.h) store their timeout's std::chrono count, a long, in an int,
+// and GCC's -Wconversion reports that at each use, in the test's own code.
+#define WAIT_VERIFY(condition, ...) QVERIFY(QTest::qWaitFor([&] { return (condition); } __VA_OPT__(, ) __VA_ARGS__))
+#define WAIT_COMPARE(actual, expected, ...)                                                                            \
+    do {                                                                                                               \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); } __VA_OPT__(, ) __VA_ARGS__));         \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)
+
 namespace qt_test {
 
 inline QTableView* DayView(QCalendarWidget* calendar) {
@@ -100,7 +112,7 @@ inline QColor CommonestColour(const QImage& image) {
             ++counts[image.pixel(x, y)];
         }
     }
-    return {std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first};
+    return {std::ranges::max_element(counts, [](auto a, auto b) { return a.second < b.second; })->first};
 }
 
 // How a caption's strokes stand out where solid: of its pixels of the
@@ -118,7 +130,7 @@ inline double CaptionContrast(const QImage& image, QColor colour, QColor backgro
     if (ink.empty()) {
         return 0;
     }
-    std::sort(ink.begin(), ink.end(), std::greater<>());
+    std::ranges::sort(ink, std::greater<>());
     return ink[ink.size() / 10];
 }
 
@@ -146,7 +158,7 @@ inline StrokeCore StrokeCoreOf(const QImage& cell) {
     if (ink.empty()) {
         return {};
     }
-    std::sort(ink.begin(), ink.end(), std::greater<>());
+    std::ranges::sort(ink, std::greater<>());
     const auto& core = ink[ink.size() / 10];
     return {core.first, QColor(core.second)};
 }

@@ -94,10 +94,9 @@ QGroupBox* BuildQuestionFrame(const form::ControlSpec& design, QWidget* parent) 
 
 MainWindow::MainWindow()
     : link_(BuildLink(form::kLink, this)), result_line_(BuildResultLine(form::kResultLine, this)),
-      calendar_(BuildCalendar(form::kCalendar, this)),
-      question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)), controls_{link_, result_line_, calendar_,
-                                                                                 question_frame_},
-      day_grid_(DayGrid(calendar_)), qt_weekend_colour_(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color()) {
+      calendar_(BuildCalendar(form::kCalendar, this)), question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)),
+      controls_({link_, result_line_, calendar_, question_frame_}), day_grid_(DayGrid(calendar_)),
+      qt_weekend_colour_(calendar_->weekdayTextFormat(Qt::Sunday).foreground().color()) {
     setObjectName(ToQString(form::kMainWindow.name));
     setWindowTitle(ToQString(form::kMainWindow.title));
     QIcon icon;

@@ -13,6 +13,8 @@ set(DUEDATE_TITLE 预产期计算器)
 set(DUEDATE_ENGLISH_NAME "Due-Date Calculator")
 set(DUEDATE_MAKERS "The ${DUEDATE_TITLE} developers")
 set(DUEDATE_CONTACT "${PROJECT_NAME}@users.noreply.invalid")
+# The makers' id in the AppStream metadata: the app id's domain part.
+string(REGEX REPLACE "[.][^.]+$" "" DUEDATE_DEVELOPER_ID ${DUEDATE_APP_ID})
 string(SUBSTRING ${DUEDATE_RELEASE_DATE} 0 4 DUEDATE_COPYRIGHT_YEAR)
 # The manual pages' title is the name in capitals.
 string(TOUPPER ${PROJECT_NAME} DUEDATE_MANUAL_TITLE)

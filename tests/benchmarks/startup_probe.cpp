@@ -24,7 +24,7 @@ long KibField(const std::string& path, const std::string& name) {
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
-        if (line.rfind(name + ":", 0) == 0) {
+        if (line.starts_with(name + ":")) {
             return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
         }
     }

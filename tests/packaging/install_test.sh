@@ -34,10 +34,24 @@ if grep -qx 'Categories=Utility;Calculator;' "$desktop" && grep -qx 'Terminal=fa
 else
     fail "desktop entry keys"
 fi
-if appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"; then
+# AppStream 1.0 asks every desktop application for a web page, and this
+# program has none: that one finding is lowered where the validator knows
+# it (0.16 does not), and any other still fails.
+lowered=()
+[ "$(appstreamcli --version | grep -oE '[0-9]+' | head -n 1)" -lt 1 ] || lowered=(--override=url-homepage-missing=info)
+if appstreamcli validate --no-net --pedantic "${lowered[@]}" "$prefix/share/metainfo/$id.metainfo.xml"; then
     ok "appstreamcli validate"
 else
     fail "appstreamcli validate"
+fi
+# The makers, which AppStream 1.0 asks for and 0.16 does not know: under the
+# app id's domain, by the name the changelog is signed with.
+makers=$(zcat "$prefix/share/doc/duedate-calculator/changelog.gz" 2>/dev/null | sed -n 's/^ -- \(.*\) <.*>  .*/\1/p')
+developer="<developer id=\"${id%.*}\"> *<name>$makers</name> *</developer>"
+if [ -n "$makers" ] && tr -s '\n ' ' ' <"$prefix/share/metainfo/$id.metainfo.xml" | grep -q "$developer"; then
+    ok "metainfo: developer ${id%.*}, $makers"
+else
+    fail "metainfo names no developer ${id%.*} called \"$makers\" (as the changelog is signed)"
 fi
 missing=0
 for size in 16 24 32 48 64 128 256; do

@@ -18,6 +18,10 @@ deb=${debs[0]}
 [ -f "$deb" ] || { fail "cpack made no .deb"; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 
+# Built for this Debian release, the version says which: 1.0.0+deb12; on
+# testing and unstable, which have no number, the plain version.
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && [ "$ID" = debian ] && echo "${VERSION_ID:-}")
 # Each control field and the pattern its value must match.
 while IFS='|' read -r name pattern; do
     check "$name: $(field "$name")" grep -qE "$pattern" <<<"$(field "$name")"
@@ -25,12 +29,24 @@ done <<FIELDS
 Package|^duedate-calculator$
 Architecture|^$(dpkg --print-architecture)$
 Section|^utils$
-Version|^[0-9]+\.[0-9]+\.[0-9]+$
+Version|^[0-9]+\.[0-9]+\.[0-9]+${release:+\+deb$release}$
 Maintainer|^.+ <.+@.+>$
 Recommends|(^|, )qt6-wayland(,|$)
 FIELDS
 depends=$(field Depends)
-for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
+# The libraries the program links, by the package that holds each on this
+# release (Debian 13 renamed Qt's core library's for its 64-bit time).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+libraries=()
+for library in libc.so.6 libstdc++.so.6 libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6; do
+    owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | cut -d: -f1 | sort -u)
+    if [ -n "$owner" ] && [ "$(wc -l <<<"$owner")" -eq 1 ]; then
+        libraries+=("$owner")
+    else
+        fail "not one package holds $library here: ${owner:-none}"
+    fi
+done
+for package in "${libraries[@]}" qt6-translations-l10n; do
     check "Depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
 # A Chinese face comes with it: one of its alternatives is a package that

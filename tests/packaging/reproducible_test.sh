@@ -23,14 +23,24 @@ else
     tar -C "$source_dir" --exclude=./build -cf - . | tar -xf - -C "$copy"
 fi
 
+# The builds whose packages are there: the .deb's and the .zip's. A release
+# that only packs the .deb (the Windows program is built on one) has no .zip.
+presets=()
+for kind in deb:linux zip:windows; do
+    packed=("$packages"/*."${kind%%:*}")
+    [ ! -f "${packed[0]}" ] || presets+=("${kind#*:}")
+done
+[ ${#presets[@]} -gt 0 ] || { fail "no .deb and no .zip in $packages"; finish; exit 1; }
+
 # The copy has no history: it takes the first build's time stamp, as a
 # builder of a source tarball sets SOURCE_DATE_EPOCH.
-epoch=$(sed -n 's/^DUEDATE_SOURCE_DATE_EPOCH:INTERNAL=//p' "$source_dir/build/linux/CMakeCache.txt")
-[ -n "$epoch" ] || { fail "no time stamp in $source_dir/build/linux/CMakeCache.txt"; finish; exit 1; }
+cache=$source_dir/build/${presets[0]}/CMakeCache.txt
+epoch=$(sed -n 's/^DUEDATE_SOURCE_DATE_EPOCH:INTERNAL=//p' "$cache")
+[ -n "$epoch" ] || { fail "no time stamp in $cache"; finish; exit 1; }
 export SOURCE_DATE_EPOCH=$epoch
 # Another builder's umask, too.
-echo "rebuilding in $copy with SOURCE_DATE_EPOCH=$epoch and umask 077"
-for preset in linux windows; do
+echo "rebuilding ${presets[*]} in $copy with SOURCE_DATE_EPOCH=$epoch and umask 077"
+for preset in "${presets[@]}"; do
     (umask 077 && cd "$copy" && cmake --preset "$preset" -DBUILD_TESTING=OFF >"$work/$preset.log" 2>&1 &&
         cmake --build --preset "$preset" >>"$work/$preset.log" 2>&1 &&
         packaging/pack.sh "build/$preset" build/packages >>"$work/$preset.log" 2>&1) ||
@@ -38,6 +48,7 @@ for preset in linux windows; do
 done
 
 for package in "$packages"/*.deb "$packages"/*.zip; do
+    [ -f "$package" ] || continue
     name=$(basename "$package")
     if [ ! -f "$copy/build/packages/$name" ]; then
         fail "the copy built no $name"
@@ -51,8 +62,8 @@ done
 # Nothing of the machine in them: neither tree's path nor the host's name.
 unpacked=$work/unpacked
 mkdir -p "$unpacked"
-for package in "$packages"/*.deb; do dpkg-deb -x "$package" "$unpacked/deb"; done
-for package in "$packages"/*.zip; do unzip -q "$package" -d "$unpacked/zip"; done
+for package in "$packages"/*.deb; do [ ! -f "$package" ] || dpkg-deb -x "$package" "$unpacked/deb"; done
+for package in "$packages"/*.zip; do [ ! -f "$package" ] || unzip -q "$package" -d "$unpacked/zip"; done
 for word in "$source_dir" "$copy" "$(hostname)"; do
     # A short host name would match by chance.
     [ ${#word} -lt 6 ] && continue

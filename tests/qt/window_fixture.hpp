@@ -123,7 +123,7 @@ inline QColor CommonestColour(const QImage& image) {
             ++counts[image.pixel(x, y)];
         }
     }
-    return {std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first};
+    return {std::ranges::max_element(counts, [](auto a, auto b) { return a.second < b.second; })->first};
 }
 
 // How a caption's strokes stand out where solid: of its pixels of the
@@ -141,7 +141,7 @@ inline double CaptionContrast(const QImage& image, QColor colour, QColor backgro
     if (ink.empty()) {
         return 0;
     }
-    std::sort(ink.begin(), ink.end(), std::greater<>());
+    std::ranges::sort(ink, std::greater<>());
     return ink[ink.size() / 10];
 }
 
@@ -169,7 +169,7 @@ inline StrokeCore StrokeCoreOf(const QImage& cell) {
     if (ink.empty()) {
         return {};
     }
-    std::sort(ink.begin(), ink.end(), std::greater<>());
+    std::ranges::sort(ink, std::greater<>());
     const auto& core = ink[ink.size() / 10];
     return {core.first, QColor(core.second)};
 }

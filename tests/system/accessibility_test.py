@@ -14,7 +14,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from at_spi import application, check, click, find, finish, pump, walk
+from at_spi import application, check, check_each, click, find, finish, pump, walk
 from expected_line import WEEKDAYS, expected_line, spoken_date
 
 PROGRAM, LOCALE_DIR = sys.argv[1:3]
@@ -25,7 +25,7 @@ QUESTION = "请选择末次月经日期"
 
 def cells(table):
     children = (table.getChildAtIndex(i) for i in range(table.childCount))
-    return [child for child in children if child is not None and child.getRoleName() == "table cell"]
+    return [child for child in children if child is not None and child.getRole() == pyatspi.ROLE_TABLE_CELL]
 
 
 def centre(node):
@@ -48,7 +48,7 @@ def start(locale):
     if app is None:
         return program, None
     window = app.getChildAtIndex(0)
-    pump(20, lambda: find(window, "label", HINT) is not None)
+    pump(20, lambda: find(window, pyatspi.ROLE_LABEL, HINT) is not None)
     return program, window
 
 
@@ -60,7 +60,7 @@ def stop(program):
 
 
 def headers_left_to_right(window):
-    days = next((n for n in walk(window) if n.getRoleName() == "table" and cells(n)), None)
+    days = next((n for n in walk(window) if n.getRole() == pyatspi.ROLE_TABLE and cells(n)), None)
     headers = [n for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER] if days else []
     return [h.name for h in sorted(headers, key=centre_x)]
 
@@ -90,9 +90,9 @@ def each_pick_presented_once(window, today):
     def listener(event):
         if event.detail1:
             try:
-                events.append((event.source.path, event.source.getRoleName(), event.source.name))
+                events.append((event.source.path, event.source.getRole(), event.source.name))
             except GLib.GError:
-                events.append((event.source.path, "table cell", None))
+                events.append((event.source.path, pyatspi.ROLE_TABLE_CELL, None))
 
     def day(n):
         """The nth of this month, or a few days on where it or the next is today."""
@@ -104,7 +104,7 @@ def each_pick_presented_once(window, today):
         reached by the arrow key, ends what the clicks sent."""
         events.clear()
         # A pick presents its day as a new object: the cell is found afresh.
-        x, y = centre(find(window, "table cell", spoken_date(date)))
+        x, y = centre(find(window, pyatspi.ROLE_TABLE_CELL, spoken_date(date)))
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1"],
                        check=True)
         # Named while the cell is there: the next pick replaces it.
@@ -116,13 +116,13 @@ def each_pick_presented_once(window, today):
         for path, role, name in events:
             if name == after:
                 break
-            if role == "table cell" and (not cells or cells[-1][0] != path):
+            if role == pyatspi.ROLE_TABLE_CELL and (not cells or cells[-1][0] != path):
                 cells.append((path, name))
         return cells
 
     pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    pump(5, lambda: any(role == "label" for _, role, _ in events))
+    pump(5, lambda: any(role == pyatspi.ROLE_LABEL for _, role, _ in events))
     back = presented(day(10), 1)
     check([name for _, name in back] == [spoken_date(day(10))], f"a click from the line presents the day once: {back}")
     double = presented(day(20), 2)
@@ -143,26 +143,30 @@ def main():
         if window is None:
             return
 
-        check(window.getRoleName() == "frame" and window.name == TITLE, f"a window named by its title: "
+        check(window.getRole() == pyatspi.ROLE_FRAME and window.name == TITLE, f"a window named by its title: "
               f"[{window.getRoleName()}] {window.name!r}")
-        label = find(window, "label", HINT)
+        label = find(window, pyatspi.ROLE_LABEL, HINT)
         check(label is not None, "the result label is named by the hint it shows at start")
         # The frame is a childless panel of the same name; the calendar holds the days.
-        calendar = next((n for n in walk(window) if n.getRoleName() == "panel" and n.name == QUESTION
+        calendar = next((n for n in walk(window) if n.getRole() == pyatspi.ROLE_PANEL and n.name == QUESTION
                          and n.childCount > 0), None)
         check(calendar is not None, "the calendar is a group named by the frame's question")
         if calendar is None:
             return
-        for role, name in [("push button", "上个月"), ("push button", "下个月"), ("spin button", "年份")]:
+        # 月份 opens a menu, and is still a button: a role with no Chinese
+        # name in the desktop's role names would be spoken in English.
+        for role, name in [(pyatspi.ROLE_PUSH_BUTTON, "上个月"), (pyatspi.ROLE_PUSH_BUTTON, "年份"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "月份"), (pyatspi.ROLE_PUSH_BUTTON, "下个月"),
+                           (pyatspi.ROLE_SPIN_BUTTON, "年份")]:
             check(find(window, role, name) is not None, f"{role} {name}")
-        unnamed = [f"[{n.getRoleName()}]" for n in walk(window)
-                   if n.getRoleName() in ("push button", "spin button", "link") and not n.name]
-        check(not unnamed, f"no unnamed button or link: {unnamed}")
+        buttons = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LINK)
+        controls = [n for n in walk(window) if n.getRole() in buttons]
+        check_each(controls, lambda n: n.name, "every button and link named")
         # The day grid is the calendar's own table, inside the calendar's
         # group: a row of weekday headers, then six weeks of days, each named
         # by its whole date. The focused day is described by the line, and
         # the group, which a screen reader names with it, by the question.
-        days = next((n for n in walk(calendar) if n.getRoleName() == "table" and cells(n)), None)
+        days = next((n for n in walk(calendar) if n.getRole() == pyatspi.ROLE_TABLE and cells(n)), None)
         check(days is not None, "a table of days")
         if days is None:
             return
@@ -171,7 +175,7 @@ def main():
         today = datetime.date.today()
         month = [today.replace(day=1) + datetime.timedelta(days=d) for d in range(31)]
         month = [d for d in month if d.month == today.month]
-        named = {n.name: n for n in walk(days) if n.getRoleName() == "table cell"}
+        named = {n.name: n for n in walk(days) if n.getRole() == pyatspi.ROLE_TABLE_CELL}
         # Today is named as today, as the web's aria-current="date" is
         # heard; no other day is.
         check(len(named) == 42 and all(spoken_date(d) + (" 今天" if d == today else "") in named for d in month),
@@ -180,27 +184,26 @@ def main():
               f"only today's cell says 今天: {[n for n in named if '今天' in n]}")
         # Each header stands over the six days of its weekday, as drawn.
         beneath = {h.name: [n for n in named if abs(centre_x(named[n]) - centre_x(h)) <= 2] for h in headers}
-        check(all(len(days) == 6 and all(d.split(" ")[1] == weekday for d in days)
-                  for weekday, days in beneath.items()),
-              f"each header over its weekday's days: {[(w, d[:1]) for w, d in beneath.items()]}")
+        check_each(beneath.items(), lambda item: len(item[1]) == 6 and all(d.split(" ")[1] == item[0] for d in item[1]),
+                   "each header over its weekday's six days")
 
         # The headers are read, not picked: no description, neither focusable
         # nor selectable, as the days are.
-        states = [(h.description, h.getState()) for h in headers]
-        check(all(description == "" and not state.contains(pyatspi.STATE_FOCUSABLE)
-                  and not state.contains(pyatspi.STATE_SELECTABLE) for description, state in states),
-              f"headers without a description, not focusable or selectable: {[d for d, _ in states]}")
-        check(all(n.getState().contains(pyatspi.STATE_FOCUSABLE) and n.getState().contains(pyatspi.STATE_SELECTABLE)
-                  for n in named.values()), "the days focusable and selectable")
+        check_each(headers, lambda h: h.description == "" and not h.getState().contains(pyatspi.STATE_FOCUSABLE)
+                   and not h.getState().contains(pyatspi.STATE_SELECTABLE),
+                   "headers without a description, not focusable or selectable")
+        check_each(named.values(), lambda n: n.getState().contains(pyatspi.STATE_FOCUSABLE)
+                   and n.getState().contains(pyatspi.STATE_SELECTABLE), "the days focusable and selectable")
         past = [days.getChildAtIndex(days.childCount + i) for i in range(8)]
         check(past == [None] * 8, f"nothing in the row past the table's last child: {past}")
         # What is under the pointer: from the calendar down, the day drawn
         # there; from the table, at a point outside it, nothing.
         calendar_at = calendar.queryComponent()
-        missed = [name for name, node in named.items()
-                  if getattr(calendar_at.getAccessibleAtPoint(*centre(node), pyatspi.DESKTOP_COORDS), "name", None)
-                  != name]
-        check(not missed, f"the day under the pointer is the day drawn there: missed {missed[:3]}")
+
+        def under_pointer(name):
+            return getattr(calendar_at.getAccessibleAtPoint(*centre(named[name]), pyatspi.DESKTOP_COORDS), "name", None)
+
+        check_each(named, lambda name: under_pointer(name) == name, "the day under the pointer is the day drawn there")
         check(days.queryComponent().getAccessibleAtPoint(*centre(label), pyatspi.DESKTOP_COORDS) is None,
               "the table has no child at a point outside it")
 
@@ -209,26 +212,26 @@ def main():
         line = expected_line(picked, today)
         check(pump(10, lambda: label.name == line), f"after a click on day {picked.day}, the label: {label.name!r}")
         focused = [n for n in walk(days)
-                   if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED)]
+                   if n.getRole() == pyatspi.ROLE_TABLE_CELL and n.getState().contains(pyatspi.STATE_FOCUSED)]
         described = [(n.name, n.description) for n in focused]
         check(described == [(spoken_date(picked), line)],
               f"the day clicked has the focus and is described by the line: {described}")
         holder = focused[0].parent.parent if focused else None
-        check(holder is not None and holder.getRoleName() == "panel" and holder.name == QUESTION,
+        check(holder is not None and holder.getRole() == pyatspi.ROLE_PANEL and holder.name == QUESTION,
               f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
         each_pick_presented_once(window, today)
 
         # Qt's own texts, as the program installs them: the year field's
         # context menu is Chinese whatever the locale the program runs in.
-        click(find(window, "push button", "年份"))
-        year = find(window, "spin button", "年份")
+        click(find(window, pyatspi.ROLE_PUSH_BUTTON, "年份"))
+        year = find(window, pyatspi.ROLE_SPIN_BUTTON, "年份")
         check(pump(5, lambda: year.getState().contains(pyatspi.STATE_SHOWING)), "the year field opens")
         # A popup menu is not among the application's children: it is met,
         # as a screen reader meets it, by the focus coming to one of its items.
         menus = []
 
         def listener(event):
-            if event.source.getRoleName() == "menu item":
+            if event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
                 menus.append(event.source.parent)
 
         pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")

@@ -13,6 +13,15 @@ _tally = {"passed": 0, "failed": 0}
 def check(condition, what):
     _tally["passed" if condition else "failed"] += 1
     print(f"{'ok' if condition else 'FAIL'}: {what}")
+    return condition
+
+
+def check_each(items, condition, what):
+    """`condition` holds for every one of `items`, and there is at least one:
+    a check over nothing checks nothing."""
+    items = list(items)
+    failing = [item for item in items if not condition(item)]
+    check(items and not failing, f"{what}: {len(items)} checked, failing {failing[:4]}")
 
 
 def failures():
@@ -81,7 +90,10 @@ def walk(node):
 
 
 def find(root, role, name=None):
-    return next((n for n in walk(root) if n.getRoleName() == role and (name is None or n.name == name)), None)
+    """The first node of `role`, an AT-SPI role value (pyatspi.ROLE_*): its
+    name is libatspi's and changes between releases ("push button" became
+    "button"), the value does not."""
+    return next((n for n in walk(root) if n.getRole() == role and (name is None or n.name == name)), None)
 
 
 def application(name, with_window=True):

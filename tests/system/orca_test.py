@@ -16,9 +16,13 @@ last, and a step ends once the program has done what it does and Orca has
 received and handled every event it sent, so all Orca said in a step is
 logged before the next begins.
 
+Every role Orca names is named in Chinese, and the program writes nothing
+to its output under Orca that a bare Qt calendar window (BARE_WINDOW), run
+under the same Orca at the end, does not.
+
 Run on an X display of its own, in a process space and a session bus of its
 own (where Orca sees no other Orca):
-    on_own_display.sh own_process_space.sh dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR
+    on_own_display.sh own_process_space.sh dbus-run-session -- orca_test.py PROGRAM LOCALE_DIR BARE_WINDOW
 It starts a window manager on that display, and speech-dispatcher's dummy
 output, so nothing needs a screen or a sound card. The walk's seed is
 printed; ORCA_WALK_SEED=N replays a walk, ORCA_WALK_STEPS=N sets its length.
@@ -36,17 +40,29 @@ import tempfile
 import termios
 import threading
 
+import pyatspi
+from gi.repository import Atspi
+
 from at_spi import Events, application, check, click, failures, find, finish, pump, settle
 from expected_line import add_months, expected_line, spoken_date
 from orca_log import OrcaLog
 
-PROGRAM, LOCALE_DIR = sys.argv[1:3]
+PROGRAM, LOCALE_DIR, BARE_WINDOW = sys.argv[1:4]
 QUESTION = "请选择末次月经日期"
 HINT = "显示预产期结果"
 # Tab's stops after the days, in order.
 TAB_STOPS = ["line", "上个月", "年份", "月份", "下个月"]
 MONTHS = ["一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"]
 SPOKEN_DATE = re.compile(r"\d+年\d+月\d+日 星期[一二三四五六日]")
+# Every role by its English name, as libatspi gives it where it has no
+# translation ("push button menu").
+ROLE_NAMES = sorted((Atspi.role_get_name(Atspi.Role(value)) for value in range(1, Atspi.Role.LAST_DEFINED)),
+                    key=len, reverse=True)
+ENGLISH_ROLE = re.compile(r"\b(?:" + "|".join(re.escape(name) for name in ROLE_NAMES) + r")\b")
+# Orca 48.1's "where am I" on a table cell says the cell twice: its speech
+# generator presents the cell with the generator for a column header's
+# role, and then as a cell.
+WHERE_AM_I_ON_A_CELL_TWICE = re.compile(r"\b48\.1\b")
 
 
 def private_home():
@@ -88,27 +104,42 @@ def in_order(said, words):
     return True
 
 
+# What Qt 6.8 writes under Orca for two things the program still does, which
+# Qt 6.4 logs only as debug lines: the result line, a QLabel whose accessible
+# interface has no text interface, sends text events on every pick; and the
+# days and buttons re-register their accessible interfaces so that Orca
+# presents them again, after which Orca asks for the ones removed. Printed,
+# not failed, until the program no longer causes them.
+KNOWN_QT_WARNINGS = ("Received text event for invalid interface", "Could not find accessible on path")
+
+
 class QtWarnings:
     """The program's warnings, passed on to this test's output, and how many
     keys Qt handed to the window without Orca's answer."""
 
     def __init__(self, stream):
         self.unanswered = 0
+        # The other lines, as numbers aside they read alike.
+        self.lines = set()
         threading.Thread(target=self._read, args=(stream,), daemon=True).start()
 
     def _read(self, stream):
         for line in stream:
             sys.stderr.buffer.write(line)
             sys.stderr.flush()
-            self.unanswered += b"QSpiApplication::keyEventError" in line
+            if b"QSpiApplication::keyEventError" in line:
+                self.unanswered += 1
+            else:
+                self.lines.add(re.sub(r"\d+", "N", line.decode("utf-8", errors="replace").strip()))
 
 
 class Session:
     """The program under Orca, the steps taken and what each must have made
     Orca say."""
 
-    def __init__(self, window, label, today, log, events, qt):
+    def __init__(self, window, label, today, log, events, qt, orca_version):
         self.window, self.label, self.today, self.log, self.events, self.qt = window, label, today, log, events, qt
+        self.orca_version = orca_version
         self.picked = today
         # The label reads the hint until the first pick.
         self.line = HINT
@@ -151,7 +182,7 @@ class Session:
         if not pump(30, lambda: self.log.update().caught_up(self.settled)):
             check(False, f"{what}: Orca dealt with the {self.settled} events sent within 30 s ({self.log.state()})")
 
-    def step(self, what, action, words, picked=None, focus="days", announced="focus"):
+    def step(self, what, action, words, picked=None, focus="days", announced="focus", once=False):
         """Does `action`; Orca must then say `words` in order, where "date"
         and "line" stand for the selected day's, and have its focus on
         `focus`: "days" (the selected day), "line", the name of a control, or
@@ -159,7 +190,7 @@ class Session:
         `picked` must show its line too. The step ends once the program has
         done what it does (the focus `announced`, by default on `focus`; a
         window event; None where it does nothing), and Orca has dealt with
-        all the program sent meanwhile."""
+        all the program sent meanwhile. A step `once` says each word once."""
         began = self.settled
         action()
         if picked is not None:
@@ -174,9 +205,9 @@ class Session:
             check(pump(20, lambda: self.events.seen(began, *announced)),
                   f"{what}: the program announced {announced}")
         self.catch_up(what)
-        self.judge(what, expected, "date" in words, focus, target)
+        self.judge(what, expected, "date" in words, focus, target, once)
 
-    def judge(self, what, expected, speaks_date, focus, target):
+    def judge(self, what, expected, speaks_date, focus, target, once):
         """What Orca said since the last step must hold `expected` in order,
         the selected day as the last date; its focus must end on `target`,
         and come to a day only where it ends on the days."""
@@ -188,10 +219,19 @@ class Session:
             dates = SPOKEN_DATE.findall(said)
             found = dates[-1] == next(w for w in expected if SPOKEN_DATE.fullmatch(w))
         check(found, f"{what}: Orca said {expected}")
+        english = ENGLISH_ROLE.findall(said)
+        check(not english, f"{what}: Orca named every role in Chinese" + (f", not {english}" if english else ""))
+        found = found and not english
+        if once:
+            times = 2 if WHERE_AM_I_ON_A_CELL_TWICE.search(self.orca_version) and focus == "days" else 1
+            repeated = [word for word in expected if said.count(word) != times]
+            check(not repeated, f"{what}: Orca said each {times} time(s)" + (f", not {repeated}" if repeated else ""))
+            found = found and not repeated
         if focus is not None:
-            days = [value[1] for kind, value in records if kind == "focus" and value[0] == "table cell"]
+            days = [value[1] for kind, value in records if kind == "focus" and value[0] == pyatspi.ROLE_TABLE_CELL]
             locus = self.log.locus()
-            on_target = locus is not None and locus[1] == target and (focus == "days" or not days)
+            # Orca 48 writes a name with its runs of spaces as one.
+            on_target = locus is not None and locus[1].split() == target.split() and (focus == "days" or not days)
             check(on_target, f"{what}: Orca's focus is on {target}" + ("" if focus == "days" else ", not a day"))
             found = found and on_target
         if not found:
@@ -204,10 +244,10 @@ class Session:
         self.step(what, action, list(words), picked, focus)
 
     def cell(self, date):
-        return find(self.window, "table cell", " ".join(self.spoken(date)))
+        return find(self.window, pyatspi.ROLE_TABLE_CELL, " ".join(self.spoken(date)))
 
     def button(self, name):
-        return find(self.window, "push button", name)
+        return find(self.window, pyatspi.ROLE_PUSH_BUTTON, name)
 
 
 def choose_month(s, month):
@@ -397,17 +437,17 @@ def start_orca(chinese, log_path, output):
     return orca, drainer, terminal
 
 
-def run_session(program, seed, count, log, events, qt):
+def run_session(program, seed, count, log, events, qt, orca_version):
     check(pump(30, lambda: application("duedate-calculator") is not None), "the program is on the bus")
     window = application("duedate-calculator").getChildAtIndex(0)
-    check(pump(10, lambda: find(window, "label", HINT) is not None), "the hint is shown")
+    check(pump(10, lambda: find(window, pyatspi.ROLE_LABEL, HINT) is not None), "the hint is shown")
     program_window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid)],
                                     capture_output=True, text=True, check=True, timeout=20).stdout.split()[-1]
-    s = Session(window, find(window, "label", HINT), datetime.date.today(), log, events, qt)
+    s = Session(window, find(window, pyatspi.ROLE_LABEL, HINT), datetime.date.today(), log, events, qt, orca_version)
     s.step("start", lambda: None, [QUESTION, "date", "line"])
     # Orca's "where am I" on a table cell names no container, so the
     # question is heard at start only.
-    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None)
+    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None, once=True)
     s.step("Tab", lambda: s.key("Tab"), ["line"], focus="line")
     for name in TAB_STOPS[1:]:
         s.step("Tab", lambda: s.key("Tab"), [name], focus=name)
@@ -422,7 +462,25 @@ def run_session(program, seed, count, log, events, qt):
     ways_out_of_the_year_field(s)
     escape_from_the_month_menu(s)
     walk_steps(s, random.Random(seed), count, program_window)
-    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None)
+    s.step("where am I", lambda: s.key("KP_Enter"), ["date", "line"], announced=None, once=True)
+
+
+def bare_window_lines(env, log, events, orca_version):
+    """What a bare Qt calendar window writes under the same Orca, started,
+    moved a day and asked where it is: the platform's own lines."""
+    bare = subprocess.Popen([BARE_WINDOW], env=env, stderr=subprocess.PIPE)
+    qt = QtWarnings(bare.stderr)
+    name = os.path.basename(BARE_WINDOW)
+    try:
+        if check(pump(30, lambda: application(name) is not None), "the bare Qt calendar window is on the bus"):
+            s = Session(application(name).getChildAtIndex(0), None, datetime.date.today(), log, events, qt,
+                        orca_version)
+            s.catch_up("the bare window's start")
+            s.key("Right", "KP_Enter")
+    finally:
+        bare.terminate()
+        bare.wait(10)
+    return qt.lines
 
 
 def stop(process):
@@ -463,8 +521,17 @@ def main():
         program = subprocess.Popen([PROGRAM], env=dict(chinese, QT_QPA_PLATFORM="xcb",
                                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=subprocess.PIPE)
         qt = QtWarnings(program.stderr)
+        orca_version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
         try:
-            run_session(program, seed, count, log, events, qt)
+            run_session(program, seed, count, log, events, qt, orca_version)
+            bare = bare_window_lines(dict(chinese, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), log,
+                                     events, orca_version)
+            extra = sorted(qt.lines - bare)
+            known = [line for line in extra if any(fault in line for fault in KNOWN_QT_WARNINGS)]
+            for line in known:
+                print(f"known, not yet mended: {line}")
+            extra = [line for line in extra if line not in known]
+            check(not extra, f"the program wrote under Orca only what a bare Qt window writes: not {extra[:6]}")
         finally:
             stop(orca)
             os.close(terminal)

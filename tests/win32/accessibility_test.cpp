@@ -146,7 +146,7 @@ constexpr GUID kLiveSetting{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25,
 // The live setting the program has set on one object, or null.
 const Annotation* LiveSettingOn(HWND hwnd, LONG object, LONG child) {
     const auto& set = RecordedAnnotations();
-    const auto live = std::find_if(set.begin(), set.end(), [&](const Annotation& a) {
+    const auto live = std::ranges::find_if(set, [&](const Annotation& a) {
         return a.window == hwnd && a.object == static_cast<DWORD>(object) && a.child == static_cast<DWORD>(child) &&
                IsEqualGUID(a.property, kLiveSetting);
     });

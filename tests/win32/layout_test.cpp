@@ -141,8 +141,9 @@ void ForgetMadeFonts() {
 
 // A face named 宋体 itself installed while the window is open, its lines
 // more than twice as tall as its em: the calendar is fitted to it again, with
-// a smaller font, the whole month inside; and when the face is removed, the
-// window is as designed again. Each time the window hears of it as
+// a smaller font, the whole month inside, and the program asks of it what it
+// asks of 宋体 on Windows; and when the face is removed, the window is as
+// designed again. Each time the window hears of it as
 // installers tell every window.
 TEST_F(Win32Window, TheCalendarIsFittedAgainWhenAFaceComesOrGoes) {
     wchar_t folder[MAX_PATH]{};
@@ -170,6 +171,23 @@ TEST_F(Win32Window, TheCalendarIsFittedAgainWhenAFaceComesOrGoes) {
     const RECT placed = RectInParent(Calendar());
     EXPECT_LE(needed.bottom - needed.top, placed.bottom - placed.top);
     EXPECT_LE(needed.right - needed.left, placed.right - placed.left);
+    // 宋体 itself, as on Windows: every font asked for at its designed weight
+    // and with the usual smoothing (the face has no bitmap strike), and the
+    // weekday names in the caption colour's shade, not the day numbers'.
+    const struct {
+        const char* what;
+        HWND control;
+        LONG weight;
+    } designed_fonts[] = {
+        {"the line", Label(), FW_BOLD}, {"the calendar", Calendar(), FW_NORMAL}, {"the question", Frame(), FW_BOLD}};
+    for (const auto& font : designed_fonts) {
+        LOGFONTW asked{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(font.control, WM_GETFONT, 0, 0)), sizeof(asked), &asked);
+        EXPECT_EQ(asked.lfWeight, font.weight) << font.what << " in 宋体 itself";
+        EXPECT_EQ(asked.lfQuality, DEFAULT_QUALITY) << font.what << " in 宋体 itself";
+    }
+    const auto names = static_cast<COLORREF>(MonthCal_GetColor(Calendar(), MCSC_TITLEBK));
+    EXPECT_NE(names, GetSysColor(COLOR_WINDOWTEXT)) << "the weekday names in 宋体 itself";
 
     RemoveFontResourceExW(tall_song.c_str(), FR_PRIVATE, nullptr);
     tell_every_window();

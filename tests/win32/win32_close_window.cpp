@@ -27,6 +27,7 @@ BOOL CALLBACK FindOtherTitle(HWND window, LPARAM found) {
 
 } // namespace
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): the entry point, which MinGW's start-up code calls.
 int wmain() {
     for (int tries = 0; tries < 600; ++tries) {
         const HWND window = FindWindowW(nullptr, kTitle);

@@ -146,8 +146,8 @@ bool FindDay(HWND calendar, WORD month, WORD day, POINT& found) {
 }
 
 bool FindHit(HWND calendar, UINT what, POINT& found) {
-    return FindPoint(
-        calendar, [&](const MCHITTESTINFO& hit) { return hit.uHit == what; }, found);
+    const auto is_what = [what](const MCHITTESTINFO& hit) { return hit.uHit == what; };
+    return FindPoint(calendar, is_what, found);
 }
 
 void Click(HWND hwnd, POINT at) {
@@ -350,12 +350,12 @@ void Win32Window::ExpectControlsAsDesigned(int dpi) const {
             const int weight = fitted != nullptr ? fitted->weight : c.weight;
             EXPECT_EQ(-logfont.lfHeight, height);
             EXPECT_EQ(logfont.lfWeight, weight);
-            // Unsmoothed exactly where the face has a bitmap strike of the
-            // height, which Wine draws only then: AR PL UMing has strikes of
-            // 11 to 16 px, Noto Sans CJK and WenQuanYi Zen Hei none. Smoothed
-            // elsewhere, as Windows draws 宋体's outlines.
-            const bool strike = SongIsUMing() && height >= 11 && height <= 16;
-            EXPECT_EQ(logfont.lfQuality, strike ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY) << height << " px";
+            // Every face here stands for 宋体, and is asked for unsmoothed,
+            // crisp as 宋体's bitmaps: from AR PL UMing's own strikes (11 to
+            // 16 px), else from the outlines. But where WenQuanYi Zen Hei is
+            // emboldened to keep its strokes, the font mapper smooths it.
+            EXPECT_EQ(logfont.lfQuality, weight == FW_SEMIBOLD ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY)
+                << height << " px";
             EXPECT_EQ(logfont.lfCharSet, 134);
             EXPECT_FALSE(logfont.lfItalic || logfont.lfUnderline || logfont.lfStrikeOut);
         }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Shows the .exe under Wine with a Chinese locale, picks a day with a real
 # mouse click, saves a screenshot of the window and checks that it shows the
-# designed red caption and green result.
-# Usage: wine_screenshot.sh WINE_RUN PREFIX PROGRAM LOCALE_DIR OUTPUT.png
+# designed red caption and green result, and the title in its title bar.
+# Usage: wine_screenshot.sh WINE_RUN PREFIX PROGRAM LOCALE_DIR OUTPUT.png TITLE_BAR_CHECK
 set -euo pipefail
 wine_run=$1
 prefix=$2
 program=$3
 locale_dir=$4
 output=$5
+title_bar_check=$6
 
 export LOCPATH=$locale_dir:/usr/lib/locale LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 "$wine_run" "$prefix" "$program" &
@@ -41,8 +42,12 @@ import -window "$window" "$output"
 
 # The designed colours, as pixels: a red caption above the calendar (which
 # marks today in red itself) and a green result line below it.
-count() { convert "$output" -crop "$1" -fx "$2" -format '%[fx:mean*w*h]' info:; }
+# ImageMagick 7.1 (Debian 13) writes a line "list" before an -fx result: the
+# count is the last line, and must be a number.
+count() { convert "$output" -crop "$1" -fx "$2" -format '%[fx:mean*w*h]' info: | tail -n 1; }
 red=$(count 299x24+$left+$((top + 16)) 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0')
 green=$(count 299x22+$left+$((top + 196)) 'g>0.35 && r<0.2 && b<0.2 ? 1 : 0')
 echo "screenshot: $output (red pixels: $red, green pixels: $green)"
-awk -v r="$red" -v g="$green" 'BEGIN { exit !(r > 20 && g > 20) }'
+awk -v r="$red" -v g="$green" 'BEGIN { exit !(r ~ /^[0-9.]+$/ && g ~ /^[0-9.]+$/ && r > 20 && g > 20) }'
+# The title bar, which Wine draws in its caption face, as the screen shows it.
+"$wine_run" "$prefix" "$title_bar_check"

@@ -78,9 +78,8 @@ QString LineFor(QDate picked) {
 
 MainWindow::MainWindow()
     : link_(BuildLink(form::kLink, this)), result_line_(BuildResultLine(form::kResultLine, this)),
-      calendar_(BuildCalendar(form::kCalendar, this)),
-      question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)), controls_{link_, result_line_, calendar_,
-                                                                                 question_frame_} {
+      calendar_(BuildCalendar(form::kCalendar, this)), question_frame_(BuildQuestionFrame(form::kQuestionFrame, this)),
+      controls_({link_, result_line_, calendar_, question_frame_}) {
     setObjectName(ToQString(form::kMainWindow.name));
     setWindowTitle(ToQString(form::kMainWindow.title));
     QIcon icon;

@@ -18,6 +18,9 @@ class MainWindow final : public QWidget {
 public:
     MainWindow();
 
+    // The frame and its question, which says what the window is for.
+    [[nodiscard]] QGroupBox* QuestionFrame() const { return question_frame_; }
+
 protected:
     // A new palette (a theme switched while the program runs) may bring a
     // background the designed colours no longer read well on.

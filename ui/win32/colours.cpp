@@ -1,6 +1,7 @@
 #include "ui/win32/colours.hpp"
 
 #include "ui/legible_colour.hpp"
+#include "ui/win32/song_face.hpp"
 
 #include <commctrl.h>
 
@@ -35,9 +36,15 @@ void ApplyTextColour(HDC dc, const form::ControlSpec& design) {
 
 void ApplyCalendarColours(HWND calendar) {
     const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+    auto* const font = reinterpret_cast<HFONT>(SendMessageW(calendar, WM_GETFONT, 0, 0));
+    LOGFONTW asked{};
+    const bool smoothed_stand_in = font != nullptr && GetObjectW(font, sizeof(asked), &asked) != 0 &&
+                                   asked.lfQuality != NONANTIALIASED_QUALITY && !IsSongItself(font);
     // High Contrast's own colours are the user's: kept as they are.
-    const form::Rgb names =
-        HighContrastOn() ? ToRgb(caption) : form::ReadableOn(ToRgb(caption), ToRgb(GetSysColor(COLOR_WINDOW)), 7.0);
+    const form::Rgb names = HighContrastOn() ? ToRgb(caption)
+                            : smoothed_stand_in
+                                ? ToRgb(GetSysColor(COLOR_WINDOWTEXT))
+                                : form::ReadableOn(ToRgb(caption), ToRgb(GetSysColor(COLOR_WINDOW)), 7.0);
     SendMessageW(calendar, MCM_SETCOLOR, MCSC_TITLEBK, static_cast<LPARAM>(RGB(names.red, names.green, names.blue)));
 }
 

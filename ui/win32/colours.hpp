@@ -15,13 +15,14 @@ void ApplyTextColour(HDC dc, const form::ControlSpec& design);
 // Gives the month calendar the colour its weekday names are drawn in (the
 // title's background, the caption colour, by default): the system's where
 // it reaches 7:1 on the month's background, else the least shade of it
-// that does: the names are drawn in the calendar's small font, which Wine
-// smooths where the face has no bitmap strike, and a thin smoothed stroke
-// reads paler than its colour. Where the control is drawn with visual
-// styles, as on Windows, it keeps to its theme's colours and ignores this;
-// and Windows' classic caption colour reaches 7:1 on white (14.3:1), so
-// there nothing changes. Wine's control draws with it, and Wine's pale
-// caption blue reads at 2.2:1.
+// that does. Where the control is drawn with visual styles, as on Windows,
+// it keeps to its theme's colours and ignores this; and Windows' classic
+// caption colour reaches 7:1 on white (14.3:1), so there nothing changes.
+// Wine's control draws with it, and Wine's pale caption blue reads at 2.2:1.
+// Where a face standing for 宋体 is drawn smoothed in the calendar's font
+// (WenQuanYi Zen Hei emboldened), a thin smoothed stroke reads far paler
+// than its colour, and the names take the day numbers' colour.
+// Call again when the calendar's font changes.
 void ApplyCalendarColours(HWND calendar);
 
 } // namespace win32ui

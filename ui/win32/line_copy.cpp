@@ -2,6 +2,7 @@
 
 #include "ui/form.hpp"
 #include "ui/win32/conversions.hpp"
+#include "ui/win32/creation_failure.hpp"
 
 #include <commctrl.h>
 
@@ -12,6 +13,19 @@ namespace win32ui {
 namespace {
 
 constexpr UINT_PTR kCopyCommand = 1;
+
+// Another program may hold the clipboard for a moment, as clipboard
+// managers do after each change: a few tries over a fifth of a second.
+bool OpenTheClipboard(HWND owner) {
+    constexpr int kTries = 10;
+    for (int i = 0; i < kTries; ++i) {
+        if (OpenClipboard(owner)) {
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -60,21 +74,25 @@ void LineCopy::Copy() const {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     void* const data = memory != nullptr ? GlobalLock(memory) : nullptr;
-    if (data == nullptr || !OpenClipboard(window_)) {
+    const bool opened = data != nullptr && OpenTheClipboard(window_);
+    bool copied = false;
+    if (opened) {
+        std::memcpy(data, text.c_str(), bytes);
+        GlobalUnlock(memory);
+        EmptyClipboard();
+        copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        CloseClipboard();
+    }
+    if (!copied) {
         if (memory != nullptr) {
             GlobalFree(memory);
         }
-        MessageBeep(MB_ICONWARNING);
-        return;
+        const wchar_t* const why = data == nullptr ? L"内存不足。"
+                                   : opened        ? L"剪贴板不接受文字。"
+                                                   : L"剪贴板正被另一个程序占用，请稍后再试。";
+        MessageBoxW(window_, (std::wstring(L"无法复制预产期结果：") + why).c_str(), ProgramName().c_str(),
+                    MB_OK | MB_ICONWARNING);
     }
-    std::memcpy(data, text.c_str(), bytes);
-    GlobalUnlock(memory);
-    EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-        GlobalFree(memory);
-        MessageBeep(MB_ICONWARNING);
-    }
-    CloseClipboard();
 }
 
 } // namespace win32ui

@@ -25,8 +25,8 @@ public:
 private:
     static LRESULT CALLBACK KeysProcedure(HWND calendar, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                           DWORD_PTR self);
-    // Puts the line's text on the clipboard; a beep where another program
-    // holds the clipboard.
+    // Puts the line's text on the clipboard; where it cannot (another
+    // program holds the clipboard past a few tries), says so in a message box.
     void Copy() const;
 
     HWND window_;

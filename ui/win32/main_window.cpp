@@ -88,6 +88,7 @@ void LayOut(MainWindow& window) {
     for (std::size_t i = 0; i < form::kControls.size(); ++i) {
         PlaceControl(*form::kControls[i], window.controls[i].hwnd, window.dpi, window.controls[i].font);
     }
+    ApplyCalendarColours(window.HwndOf(form::kCalendar));
     RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -117,7 +118,6 @@ bool OnCreate(MainWindow& window) {
     MonthCal_GetCurSel(calendar, &selected);
     window.picks.emplace(ToYearMonthDay(selected));
     window.focus = calendar;
-    ApplyCalendarColours(calendar);
     window.line_copy.emplace(window.hwnd, window.HwndOf(form::kResultLine), calendar);
 
     // The frame only outlines the calendar: keep it beneath, never over it.
@@ -139,7 +139,9 @@ LRESULT OnDpiChanged(MainWindow& window, WPARAM wparam, const RECT& suggested) {
 
 LRESULT OnNotify(MainWindow& window, const NMHDR& header) {
     const HWND calendar = window.HwndOf(form::kCalendar);
-    if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE)) {
+    // Until OnCreate has read the first selection, a change is the calendar
+    // settling into its range, not a pick.
+    if (header.hwndFrom != calendar || (header.code != MCN_SELECT && header.code != MCN_SELCHANGE) || !window.picks) {
         return 0;
     }
     const std::chrono::year_month_day selected =

@@ -1,7 +1,9 @@
 #pragma once
 
 // The ids the resource script and the code share: resources, and the
-// window's controls.
+// window's controls. Macros, not an enum: the resource compiler reads only
+// the preprocessor's.
+// NOLINTBEGIN(modernize-macro-to-enum)
 
 #define IDI_HEART 1
 
@@ -9,3 +11,4 @@
 #define IDC_RESULT_LINE 102
 #define IDC_CALENDAR 103
 #define IDC_QUESTION_FRAME 104
+// NOLINTEND(modernize-macro-to-enum)

@@ -3,6 +3,7 @@
 #include "duedate/due_date.hpp"
 #include "ui/win32/conversions.hpp"
 #include "ui/win32/dpi.hpp"
+#include "ui/win32/song_face.hpp"
 #include "ui/win32/system_library.hpp"
 
 #include <commctrl.h>
@@ -99,7 +100,8 @@ FaceAtSize ReadFace(HFONT font, int ppem) {
     return face;
 }
 
-// The designed font at this height, drawn with every stroke whole.
+// The designed font at this height, drawn with every stroke whole, and
+// crisp where Windows draws 宋体 crisp.
 //
 // Where its face has a bitmap strike of this size (宋体 at 12 to 16 px,
 // AR PL UMing at 11 to 16), it is asked for without smoothing: Windows draws
@@ -115,18 +117,27 @@ FaceAtSize ReadFace(HFONT font, int ppem) {
 // smoothed or hinted, are drawn whole. Such a face is asked for semibold:
 // it has no such weight, so the font mapper emboldens the outlines and
 // draws them smooth, every stroke whole.
+//
+// Any other face standing for 宋体 is asked for without smoothing too: its
+// outlines are thinner than 宋体's bitmaps, and smoothed they read grey
+// (Noto Sans CJK's digits at 8 px, 2.8:1). 宋体 itself keeps the usual
+// smoothing outside its strikes, as Windows draws it.
 HFONT CreateFontOfHeight(const form::FontSpec& design, int pixel_height) {
     HFONT font = CreateFontOfWeight(design, pixel_height, design.weight, DEFAULT_QUALITY);
     if (font == nullptr) {
         return font;
     }
     const FaceAtSize face = ReadFace(font, pixel_height);
-    if (face.has_strike) {
+    int weight = design.weight;
+    BYTE quality = DEFAULT_QUALITY;
+    if (!face.has_strike && design.weight < FW_SEMIBOLD && !face.grey && !face.hinted) {
+        weight = FW_SEMIBOLD;
+    } else if (face.has_strike || !IsSongItself(font)) {
+        quality = NONANTIALIASED_QUALITY;
+    }
+    if (weight != design.weight || quality != DEFAULT_QUALITY) {
         DeleteObject(font);
-        font = CreateFontOfWeight(design, pixel_height, design.weight, NONANTIALIASED_QUALITY);
-    } else if (design.weight < FW_SEMIBOLD && !face.grey && !face.hinted) {
-        DeleteObject(font);
-        font = CreateFontOfWeight(design, pixel_height, FW_SEMIBOLD, DEFAULT_QUALITY);
+        font = CreateFontOfWeight(design, pixel_height, weight, quality);
     }
     return font;
 }

@@ -23,11 +23,17 @@ namespace {
 // A button of the bar: Tab reaches it, a click leaves the focus where it
 // was; Enter works it as Space does; the style's focus mark shows while it
 // has the focus, whether or not the style draws one on a flat button. An
-// arrow is the style's, and follows it when it changes.
+// arrow is the style's, and follows it when it changes. A menu is the
+// button's before its name, which makes its accessible interface: the
+// interface Qt's factories give depends on it.
 class BarButton final : public QToolButton {
 public:
-    BarButton(const char* name, QWidget* parent, std::optional<QStyle::StandardPixmap> arrow = std::nullopt)
+    BarButton(const char* name, QWidget* parent, std::optional<QStyle::StandardPixmap> arrow, QMenu* menu = nullptr)
         : QToolButton(parent), arrow_(arrow) {
+        if (menu != nullptr) {
+            setMenu(menu);
+            setPopupMode(QToolButton::InstantPopup);
+        }
         setAccessibleName(QString::fromUtf8(name));
         setFocusPolicy(Qt::TabFocus);
         setAutoRaise(true);
@@ -100,8 +106,9 @@ void PresentAfresh(QWidget* control) {
 NavigationBar::NavigationBar(QWidget* calendar, QBoxLayout* layout, const QLocale& locale, int first_year,
                              int last_year)
     : QObject(calendar), previous_(new BarButton("上个月", calendar, QStyle::SP_ArrowLeft)),
-      year_(new BarButton("年份", calendar)), year_field_(new QSpinBox(calendar)),
-      month_(new BarButton("月份", calendar)), next_(new BarButton("下个月", calendar, QStyle::SP_ArrowRight)) {
+      year_(new BarButton("年份", calendar, std::nullopt)), year_field_(new QSpinBox(calendar)),
+      month_(new BarButton("月份", calendar, std::nullopt, new QMenu(calendar))),
+      next_(new BarButton("下个月", calendar, QStyle::SP_ArrowRight)) {
     year_->setFont(Bold(calendar->font()));
     month_->setFont(Bold(calendar->font()));
     year_field_->setFont(Bold(calendar->font()));
@@ -110,12 +117,10 @@ NavigationBar::NavigationBar(QWidget* calendar, QBoxLayout* layout, const QLocal
     year_field_->hide();
     year_field_->installEventFilter(this);
 
-    auto* const months = new QMenu(month_);
+    QMenu* const months = month_->menu();
     for (int month = 1; month <= 12; ++month) {
         months->addAction(locale.standaloneMonthName(month, QLocale::LongFormat))->setData(month);
     }
-    month_->setMenu(months);
-    month_->setPopupMode(QToolButton::InstantPopup);
     // The menu opens on the month shown, as a list box would.
     connect(months, &QMenu::aboutToShow, this,
             [this, months] { months->setActiveAction(months->actions().value(month_shown_ - 1)); });

@@ -322,12 +322,20 @@ def ways_out_of_the_year_field(s):
 
 
 def escape_from_the_month_menu(s):
-    """Escape closes the month menu and leaves the focus on 月份."""
+    """Escape closes the month menu and leaves the focus on 月份, which Orca
+    says again, however soon it comes."""
     s.step("Tab to 月份", lambda: s.key("Tab", "Tab", "Tab", "Tab"), ["月份"], focus="月份")
     s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
            announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
     s.step("Down and Escape in the menu", lambda: s.key("Down", "Escape", closes_menu=True), ["月份"], focus="月份")
     s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    # Opened with Space and left at once: 月份 is said again, and is where
+    # "where am I" and the next Tab start from.
+    s.step("Shift+Tab to 月份", lambda: s.key("shift+Tab", "shift+Tab"), ["月份"], focus="月份")
+    s.step("space and Escape at once", lambda: s.key("space", "Escape", closes_menu=True), ["月份"], focus="月份")
+    s.step("where am I, on 月份", lambda: s.key("KP_Enter"), ["月份"], focus="月份", announced=None)
+    s.step("Tab on to 下个月", lambda: s.key("Tab"), ["下个月"], focus="下个月")
+    s.step("Tab on to the days", lambda: s.key("Tab"), ["date", "line"])
 
 
 def walk_steps(session, rng, count, program_window):

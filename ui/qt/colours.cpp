@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 namespace qtui {
 namespace {
@@ -75,6 +77,17 @@ void ApplyTextColour(QWidget* widget, form::Rgb design, const QPalette& window_p
 }
 
 CalendarColours CalendarColoursFor(const QPalette& palette, QPalette::ColorGroup group) {
+    // Every cell asks at every paint: worked out once for each palette and
+    // group. A theme switched now and then adds one palette.
+    static std::map<std::pair<qint64, int>, CalendarColours> worked_out;
+    constexpr std::size_t kPalettesKept = 8;
+    const std::pair<qint64, int> key{palette.cacheKey(), group};
+    if (const auto found = worked_out.find(key); found != worked_out.end()) {
+        return found->second;
+    }
+    if (worked_out.size() >= kPalettesKept) {
+        worked_out.clear();
+    }
     CalendarColours colours;
     colours.base = palette.color(group, QPalette::Base);
     colours.day = Readable(Clearer(palette, group, QPalette::Text, colours.base), colours.base);
@@ -88,6 +101,7 @@ CalendarColours CalendarColoursFor(const QPalette& palette, QPalette::ColorGroup
     colours.bar_text = colours.selected_text;
     colours.bar = colours.selection;
     colours.today_mark = Readable(kWeekendRed, colours.base, form::kMarkContrast);
+    worked_out.emplace(key, colours);
     return colours;
 }
 

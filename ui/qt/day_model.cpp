@@ -63,8 +63,6 @@ QVariant DayModel::data(const QModelIndex& index, int role) const {
         return date == selected_ ? description_ : QString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    case kDateRole:
-        return date;
     default:
         return {};
     }

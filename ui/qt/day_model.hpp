@@ -21,8 +21,6 @@ class DayModel final : public QAbstractTableModel {
 public:
     static constexpr int kWeeks = 6;
     static constexpr int kDays = 7;
-    // The cell's date, a QDate.
-    static constexpr int kDateRole = Qt::UserRole;
 
     DayModel(const QLocale& locale, Qt::DayOfWeek first_day, QDate first, QDate last, QObject* parent);
 
@@ -48,7 +46,6 @@ public:
     [[nodiscard]] QDate Last() const { return last_; }
     [[nodiscard]] bool InRange(QDate date) const { return date >= first_ && date <= last_; }
     [[nodiscard]] Qt::DayOfWeek WeekdayOf(int column) const;
-    [[nodiscard]] const QLocale& Locale() const { return locale_; }
 
 private:
     const QLocale locale_;

@@ -172,6 +172,11 @@ void DayView::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void DayView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    Fit();
+}
+
 void DayView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     Fit();
@@ -185,6 +190,11 @@ void DayView::changeEvent(QEvent* event) {
 }
 
 void DayView::Fit() {
+    // Sized by the calendar's layout once shown: a font tried for each
+    // smaller size before then would be loaded for nothing.
+    if (!isVisible()) {
+        return;
+    }
     // The weekday row and six weeks share the height; each day's number
     // needs its line's height and two digits with a pixel either side. The
     // design's size, made smaller only as far as that needs.

@@ -53,6 +53,8 @@ HINT = "显示预产期结果"
 # Tab's stops after the days, in order.
 TAB_STOPS = ["line", "上个月", "年份", "月份", "下个月"]
 MONTHS = ["一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"]
+# The Qt the program is built with, as CMake found it.
+QT_BEFORE_6_8 = tuple(int(part) for part in os.environ["DUEDATE_QT_VERSION"].split(".")[:2]) < (6, 8)
 SPOKEN_DATE = re.compile(r"\d+年\d+月\d+日 星期[一二三四五六日]")
 # Every role by its English name, as libatspi gives it where it has no
 # translation ("push button menu").
@@ -296,9 +298,16 @@ def month_arrow_by_key(s, name, presses):
     second press turns the page again and Tab goes on from the arrow."""
     months = -1 if name == "上个月" else 1
     s.step(f"Tab to {name}", lambda: s.key(*(["Tab", "Tab"] if months < 0 else ["shift+Tab"])), [name], focus=name)
+    # Qt 6.4's bridge says a description changed without its text, so the
+    # arrow is presented afresh, its name first; Qt 6.8's says the new text,
+    # which Orca speaks as it is.
+    if QT_BEFORE_6_8:
+        words, announced = [name, "date", "line"], "focus"
+    else:
+        words, announced = ["date", "line"], ("object:property-change:accessible-description",)
     for press in presses:
-        s.pick(f"{press} on {name}", lambda press=press: s.key(press), add_months(s.picked, months), focus=name,
-               words=(name, "date", "line"))
+        s.step(f"{press} on {name}", lambda press=press: s.key(press), words, add_months(s.picked, months),
+               focus=name, announced=announced)
     s.step(f"where am I, on {name}", lambda: s.key("KP_Enter"), [name], focus=name, announced=None)
     if months < 0:
         s.step("Tab on to 年份", lambda: s.key("Tab"), ["年份"], focus="年份")

@@ -86,10 +86,12 @@ QFont Bold(QFont font) {
     return font;
 }
 
-// A screen reader hears of a change to the focused control's description
-// from Qt's bridge without the new text (Orca then speaks nothing), but
-// presents a focus that comes to a new object in full: name, role and
-// description. So the control is presented afresh, as a new object.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4's bridge tells screen readers of a change to the focused
+// control's description without the new text (Orca then speaks nothing;
+// Qt 6.8's sends it, and Orca speaks it), but a focus that comes to a new
+// object is presented in full: name, role and description. So the control
+// is presented afresh, as a new object.
 void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
@@ -100,6 +102,7 @@ void PresentAfresh(QWidget* control) {
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
+#endif
 
 } // namespace
 
@@ -157,9 +160,11 @@ void NavigationBar::Show(QDate day, const QString& description) {
     for (QWidget* control : {static_cast<QWidget*>(previous_), static_cast<QWidget*>(year_),
                              static_cast<QWidget*>(month_), static_cast<QWidget*>(next_)}) {
         control->setAccessibleDescription(description);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (control->hasFocus()) {
             PresentAfresh(control);
         }
+#endif
     }
     year_field_->setAccessibleDescription(description);
 }

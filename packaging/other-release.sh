@@ -72,7 +72,7 @@ fi
 
 # The root's own build directory, one for each source tree.
 builds=$roots/$other-builds/$(echo "$source_dir" | sha256sum | cut -c1-16)
-"${as_root[@]}" mkdir -p "$builds" "$root$source_dir"
+"${as_root[@]}" mkdir -p "$builds"
 # This machine's Windows build, without its Wine prefixes: the root's Wine
 # makes its own.
 "${as_root[@]}" rm -rf "$builds/windows-from-$this"
@@ -85,7 +85,6 @@ fi
 # A worktree's history lives in its main tree's .git, which is bound too.
 git_dir=$(git -C "$source_dir" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
 case "$git_dir" in "" | "$source_dir"/*) git_dir= ;; esac
-[ -z "$git_dir" ] || "${as_root[@]}" mkdir -p "$root$git_dir"
 
 # In a mount space of its own, so that nothing stays mounted after: the root
 # bound onto itself, so that a command inside can make a process space with
@@ -101,8 +100,10 @@ case "$git_dir" in "" | "$source_dir"/*) git_dir= ;; esac
     mount --rbind /dev "$root/dev"
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
+    # Only now: the tree may be under /tmp or /run, just mounted afresh.
+    mkdir -p "$root$source_dir"
     mount --bind "$source_dir" "$root$source_dir"
-    [ -z "$git_dir" ] || mount --bind "$git_dir" "$root$git_dir"
+    [ -z "$git_dir" ] || { mkdir -p "$root$git_dir" && mount --bind "$git_dir" "$root$git_dir"; }
     mkdir -p "$root$source_dir/build"
     mount --bind "$builds" "$root$source_dir/build"
     exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \

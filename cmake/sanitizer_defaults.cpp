@@ -15,13 +15,16 @@ const char* __ubsan_default_options() {
 
 // Allocations that libraries below the program keep until the process ends,
 // as caches meant to live that long; none is the program's own. glibc keeps
-// the names of locales once set (the locale test sets many).
+// the names of locales once set (the locale test sets many; glibc 2.41 calls
+// the function argz_add_sep, 2.36 __argz_add_sep), and Qt 6.8 its desktop
+// services object, with what hangs from it.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n"
            "leak:libxcb.so\n"
            "leak:libX11.so\n"
-           "leak:__argz_add_sep\n";
+           "leak:argz_add_sep\n"
+           "leak:QGenericUnixServices\n";
 }
 
 } // extern "C"

@@ -45,7 +45,6 @@ private slots:
             QRect area = caption.widget->geometry();
             area.setHeight(caption.height);
             const QImage drawn = window_->grab(area).toImage();
-            QCOMPARE(drawn.devicePixelRatio(), 1.0);
             const QColor background = CommonestColour(drawn);
             const QColor shown = caption.widget->palette().color(group, QPalette::WindowText);
             const QString what =
@@ -197,7 +196,7 @@ private slots:
         QVERIFY(DrawActive(active));
         QTableView* view = DayView(calendar_);
         const QImage drawn = view->viewport()->grab().toImage();
-        QCOMPARE(drawn.devicePixelRatio(), 1.0);
+        const qreal scale = drawn.devicePixelRatio();
         const QPalette palette = view->palette();
         const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
         const double wanted = std::max(4.5, std::min(7.0, Contrast(palette.color(QPalette::Active, QPalette::Text),
@@ -211,7 +210,7 @@ private slots:
             this_month.insert(CellOf(calendar_, day));
             // Inside the cell's edge, where today's mark lies.
             const QRect cell = view->visualRect(CellOf(calendar_, day)).adjusted(2, 2, -2, -2);
-            const StrokeCore core = StrokeCoreOf(drawn.copy(cell));
+            const StrokeCore core = StrokeCoreOf(drawn.copy(DeviceRect(cell, scale)));
             const bool weekend = date.dayOfWeek() >= 6;
             if (date == calendar_->selectedDate()) {
                 QVERIFY2(core.contrast >= 4.5,
@@ -238,7 +237,8 @@ private slots:
                 }
                 const QString weekday = model->headerData(column, Qt::Horizontal).toString();
                 const bool weekend = weekday == QStringLiteral("六") || weekday == QStringLiteral("日");
-                const StrokeCore core = StrokeCoreOf(drawn.copy(view->visualRect(index).adjusted(2, 2, -2, -2)));
+                const StrokeCore core =
+                    StrokeCoreOf(drawn.copy(DeviceRect(view->visualRect(index).adjusted(2, 2, -2, -2), scale)));
                 const double most = month_contrast[weekend ? 1 : 0] * 2 / 3;
                 QVERIFY2(core.contrast >= 3.0 && core.contrast <= most + 0.05,
                          qPrintable(QStringLiteral("%1, another month's day at (%2,%3): %4:1, not 3:1 to %5:1")

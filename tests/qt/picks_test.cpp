@@ -276,6 +276,9 @@ private slots:
         QTest::newRow("2 then 9 in a February of 28") << QDate(2027, 2, 20) << "29" << QDate(2027, 2, 2);
         QTest::newRow("a year's digits") << QDate(2026, 11, 20) << "2015" << QDate(2026, 11, 20);
         QTest::newRow("0 then 9") << QDate(2026, 11, 20) << "09" << QDate(2026, 11, 9);
+        // Another key ends the day typed: 6, Up to 30 October, then 1 0 is
+        // the 10th of October.
+        QTest::newRow("6, Up, 1 then 0") << QDate(2026, 11, 20) << "6^10" << QDate(2026, 10, 10);
     }
     void digitsTypedOnTheDaysPickTheDay() {
         QFETCH(QDate, shown);
@@ -284,7 +287,13 @@ private slots:
         calendar_->setSelectedDate(shown);
         QTableView* view = DayView(calendar_);
         view->setFocus();
-        QTest::keyClicks(view, typed);
+        for (const QChar key : typed) {
+            if (key == QLatin1Char('^')) {
+                QTest::keyClick(view, Qt::Key_Up);
+            } else {
+                QTest::keyClicks(view, QString(key));
+            }
+        }
         QCOMPARE(calendar_->selectedDate(), picked);
         QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, QDate::currentDate())));
         // Return picks the day typed again, and changes nothing else.

@@ -84,6 +84,12 @@ QDate DayView::TypedDay(QChar digit) {
 }
 
 void DayView::keyPressEvent(QKeyEvent* event) {
+    const bool digit = event->text().size() == 1 && event->text()[0].isDigit() &&
+                       !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Any other key ends a day being typed.
+    if (!digit) {
+        typed_.clear();
+    }
     const QDate selected = model_->Selected();
     const bool by_year = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::ShiftModifier);
     QDate chosen;
@@ -120,8 +126,7 @@ void DayView::keyPressEvent(QKeyEvent* event) {
         again = true;
         break;
     default:
-        if (event->text().size() == 1 && event->text()[0].isDigit() &&
-            !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        if (digit) {
             chosen = TypedDay(event->text()[0]);
             if (!chosen.isValid()) {
                 // A day the month lacks: typed, and ignored.
@@ -141,6 +146,7 @@ void DayView::keyPressEvent(QKeyEvent* event) {
 }
 
 void DayView::mousePressEvent(QMouseEvent* event) {
+    typed_.clear();
     if (event->button() != Qt::LeftButton) {
         return;
     }

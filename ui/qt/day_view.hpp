@@ -40,7 +40,8 @@ protected:
 
 private:
     // The day of the shown month that digits typed within a second of each
-    // other name, or an invalid date where the month lacks it.
+    // other, with no other key or click between, name; or an invalid date
+    // where the month lacks it.
     QDate TypedDay(QChar digit);
     // The model's selection as the view's current cell.
     void ShowSelected();

@@ -126,6 +126,7 @@ public:
         const bool qt_presents_it = !focus_came && slot != announced_slot_;
         announced_slot_ = slot;
         announcement_ = text;
+        RetireCellsBut(slot);
         // Where the focus is elsewhere (on a month arrow), the day is not
         // presented as focused: the focused control tells the pick.
         if (qt_presents_it || !grid_->hasFocus() || !QAccessible::isActive()) {
@@ -147,6 +148,22 @@ public:
     [[nodiscard]] bool IsAlive() const { return isValid() && !calendar_alive_.isNull(); }
 
 private:
+    // What a cell says changes with no event from Qt: its day when the page
+    // turns, its description when the line does. Orca 48 keeps what it has
+    // read of an object and, when the focus comes back to the cell, would say
+    // a line from many picks before. So every cell but the current one is
+    // retired here, and met again as a new object; Orca 43 reads a cell
+    // afresh either way. The current cell is the one Qt has just presented,
+    // or the one presented afresh above.
+    void RetireCellsBut(int kept) {
+        for (std::size_t slot = 0; slot < cells_.size(); ++slot) {
+            if (auto& id = cells_[slot]; id != 0 && static_cast<int>(slot) != kept) {
+                QAccessible::deleteAccessibleInterface(id);
+                id = 0;
+            }
+        }
+    }
+
     [[nodiscard]] int Slots() const { return (Model().rowCount() + 1) * (Model().columnCount() + 1); }
     [[nodiscard]] int SlotOf(int row, int column) const { return (row + 1) * (Model().columnCount() + 1) + column + 1; }
 

@@ -145,6 +145,25 @@ private:
     bool closed_by_key_ = false;
 };
 
+// The calendar gives the year field its year and this program its
+// description while it is hidden. Orca 48 keeps what it read of the field
+// the last time it was open and would say that year and line: so each time
+// it opens, the field is met as a new object.
+class FreshWhenShown final : public QObject {
+public:
+    explicit FreshWhenShown(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(watched)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+            }
+        }
+        return false;
+    }
+};
+
 // A screen reader hears of a change to the focused control's description
 // from Qt 6.4 without the new text (Orca then speaks nothing), but presents a
 // focus that comes to a new object in full: name, role and description. So
@@ -193,6 +212,7 @@ void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidge
     if (year_field != nullptr) {
         year_field->setAccessibleName(QStringLiteral("年份"));
         new YearFieldFocusesDays(year_field, days);
+        new FreshWhenShown(year_field);
         // Open in the year button's place, which it hides, it takes that
         // place in the Tab order too: from 上个月, on to 月份.
         if (auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton))) {

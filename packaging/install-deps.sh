@@ -20,8 +20,8 @@ headless=(xvfb xauth xdotool imagemagick)
 # tests.
 whole_build=(locales)
 # The .deb: dpkg-shlibdeps finds its library dependencies, among the files
-# that file(1) tells are executables.
-deb=(dpkg-dev file)
+# that file(1) tells are executables; python3 counts its installed size.
+deb=(dpkg-dev file python3)
 # The 32-bit Windows program: MinGW-w64; for its tests' build, GoogleTest's
 # sources and fontTools, which makes the stroke rule's test faces; the .zip:
 # python3 writes it again without the builder's traces.

@@ -3,7 +3,7 @@
 # (Debian 13 on 12, Debian 12 on 13), so that one machine tests both. The
 # root is made by mmdebstrap from the registry this machine's apt uses, with
 # every package `make test` needs, and kept in $DUEDATE_ROOTS (by default
-# /var/cache/duedate-calculator) until that package set changes. Inside, the
+# /var/cache/duedate-calculator) for as long as that package set is used. Inside, the
 # tree sits at its own path, with a build directory of the root's own over
 # build/, so that the two releases' builds never meet; the Windows build of
 # this machine is there too, as build/windows-from-RELEASE.
@@ -49,15 +49,18 @@ sources=("deb $archive $other main" "deb $archive $other-updates main")
 [ -z "$security" ] || sources+=("deb $security $other-security main")
 
 # What the root holds: the packages the tests need, named as on every
-# release, and where they came from. A root made for another set is made
-# again.
-mapfile -t packages < <("$here/install-deps.sh" --list test)
+# release, and where they came from. The root is named for them, so that a
+# root made for another set, perhaps in use by another tree's run, is never
+# touched; roots of the release unused for a week are removed.
+mapfile -t packages < <("$here/install-deps.sh" --list test | sort)
 wanted=$(printf '%s\n' "${sources[@]}" "${packages[@]}")
-root=$roots/$other
-if [ "$(cat "$root.made" 2>/dev/null)" != "$wanted" ]; then
+root=$roots/$other-$(sha256sum <<<"$wanted" | cut -c1-12)
+if [ ! -f "$root/.made" ]; then
     echo "other-release.sh: making a $other root in $root (${#packages[@]} packages)"
     "${as_root[@]}" mkdir -p "$roots"
-    "${as_root[@]}" rm -rf "$root" "$root.new" "$root.made"
+    "${as_root[@]}" find "$roots" -mindepth 1 -maxdepth 1 -name "$other-*" -mtime +7 -exec rm -rf {} +
+    new=$("${as_root[@]}" mktemp -d "$root.new.XXXXXX")
+    "${as_root[@]}" chmod 755 "$new"
     include=$(
         IFS=,
         echo "${packages[*]}"
@@ -65,14 +68,17 @@ if [ "$(cat "$root.made" 2>/dev/null)" != "$wanted" ]; then
     # The package lists stay, for the tests that ask apt what it would install.
     "${as_root[@]}" mmdebstrap --quiet --variant=apt --architectures=amd64,i386 --include="$include" \
         --skip=cleanup/apt/lists \
-        "$other" "$root.new" "${sources[@]}"
-    "${as_root[@]}" mv "$root.new" "$root"
-    echo "$wanted" | "${as_root[@]}" tee "$root.made" >/dev/null
+        "$other" "$new" "${sources[@]}"
+    echo "$wanted" | "${as_root[@]}" tee "$new/.made" >/dev/null
+    # Another run may have made it meanwhile: then that one is kept.
+    "${as_root[@]}" mv -T "$new" "$root" 2>/dev/null || "${as_root[@]}" rm -rf "$new"
 fi
 
-# The root's own build directory, one for each source tree.
-builds=$roots/$other-builds/$(echo "$source_dir" | sha256sum | cut -c1-16)
+# The root's own build directory, one for each source tree; both marked as
+# in use.
+builds=$root-builds/$(echo "$source_dir" | sha256sum | cut -c1-16)
 "${as_root[@]}" mkdir -p "$builds"
+"${as_root[@]}" touch "$root" "$root-builds"
 # This machine's Windows build, without its Wine prefixes: the root's Wine
 # makes its own.
 "${as_root[@]}" rm -rf "$builds/windows-from-$this"

@@ -303,6 +303,7 @@ bool TitleIsDrawn(const char* where, const Ink& ink, const std::vector<int>& end
 
 } // namespace
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): the entry point, which MinGW's start-up code calls.
 int wmain() {
     SetProcessDPIAware();
     const HWND window = FindWindowW(nullptr, kWindowTitle);

@@ -112,7 +112,7 @@ def week_starts_where_the_locale_starts_it():
             stop(program)
 
 
-def each_pick_presented_once(window, today):
+def each_pick_presented_once(window, days, today):
     """A screen reader speaks a day when the focus comes to a cell other than
     the last: once a pick. A click that brings the focus back to the days
     (from the line) is one pick; each click of a double-click is one. The
@@ -133,21 +133,17 @@ def each_pick_presented_once(window, today):
         return date if today not in (date, date + datetime.timedelta(days=1)) else today.replace(day=n + 3)
 
     def presented(date, clicks):
-        """The cells presented after `clicks` on the day; the day after,
-        reached by the arrow key, ends what the clicks sent."""
+        """The cells presented after `clicks` on the day; Tab on to the line,
+        which retires no cell, ends what the clicks sent."""
         events.clear()
-        # A pick presents its day as a new object: the cell is found afresh.
-        x, y = centre(find(window, pyatspi.ROLE_TABLE_CELL, spoken_date(date)))
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1"],
-                       check=True)
-        # Named while the cell is there: the next pick replaces it.
-        pump(10, lambda: any(name == spoken_date(date) for _, _, name in events))
-        subprocess.run(["xdotool", "key", "Right"], check=True)
-        after = spoken_date(date + datetime.timedelta(days=1))
-        pump(10, lambda: any(name == after for _, _, name in events))
+        # Found again: a pick retires the cells a screen reader may have read.
+        x, y = centre(next(n for n in walk(days) if n.name == spoken_date(date)))
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "80", "1",
+                        "key", "Tab"], check=True)
+        pump(10, lambda: any(role == pyatspi.ROLE_LABEL for _, role, _ in events))
         cells = []
         for path, role, name in events:
-            if name == after:
+            if role == pyatspi.ROLE_LABEL:
                 break
             if role == pyatspi.ROLE_TABLE_CELL and (not cells or cells[-1][0] != path):
                 cells.append((path, name))
@@ -260,7 +256,7 @@ def main():
         holder = focused[0].parent.parent if focused else None
         check(holder is not None and holder.getRole() == pyatspi.ROLE_PANEL and holder.name == QUESTION,
               f"the group that holds the focused day is named by the question: {holder and holder.name!r}")
-        each_pick_presented_once(window, today)
+        each_pick_presented_once(window, days, today)
 
         # Qt's own texts, as the program installs them: the year field's
         # context menu is Chinese whatever the locale the program runs in.

@@ -281,6 +281,14 @@ def turn_page_keeping_the_cell(s):
     if s.picked.month != 2:
         choose_month(s, 2)
     s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
+    # Back, in a moment, to the cell Orca has just read, with another day
+    # and line in it: Orca 48 keeps an object's description for up to two
+    # seconds. The day is at most the 28th here.
+    aside, back = ("Right", "Left") if s.picked.day < 28 else ("Left", "Right")
+    step = datetime.timedelta(days=1 if aside == "Right" else -1)
+    s.pick(aside, lambda: s.key(aside), s.picked + step)
+    s.pick("a click on 上个月, the day in the same cell", lambda: click(s.button("上个月")), add_months(s.picked, -1))
+    s.pick(f"{back}, to the cell read a moment ago", lambda: s.key(back), s.picked - step)
 
 
 def enter_year(s, year):

@@ -104,18 +104,23 @@ public:
         return view_->hasFocus() ? CurrentCell() : nullptr;
     }
 
-    void PresentCurrent() {
-        const QModelIndex current = view_->currentIndex();
-        if (!current.isValid()) {
-            return;
+    // What a cell says changes with no event from Qt: its day when the page
+    // turns, its description when the line does. Orca 48 keeps what it has
+    // read of an object for a while and, when the focus comes back to the
+    // cell, would say a day or line from before. So at each pick every cell
+    // is retired and met again as a new object, the current one too, which
+    // is then presented afresh where the view has the focus.
+    void Retire(bool present) {
+        for (QAccessible::Id& id : cells_) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+                id = 0;
+            }
         }
-        auto& id = cells_[static_cast<std::size_t>(SlotOf(current.row(), current.column()))];
-        if (id != 0) {
-            QAccessible::deleteAccessibleInterface(id);
-            id = 0;
+        if (present && view_->currentIndex().isValid()) {
+            QAccessibleEvent focus(CurrentCell(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
         }
-        QAccessibleEvent focus(CurrentCell(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
     }
 
     [[nodiscard]] const QTableView& View() const { return *view_; }
@@ -208,11 +213,11 @@ void InstallCalendarAccessibility() {
 }
 
 void PresentCurrentDay(QTableView* days) {
-    if (!QAccessible::isActive() || !days->hasFocus()) {
+    if (!QAccessible::isActive()) {
         return;
     }
     if (auto* accessible = dynamic_cast<AccessibleDays*>(QAccessible::queryAccessibleInterface(days))) {
-        accessible->PresentCurrent();
+        accessible->Retire(days->hasFocus());
     }
 }
 

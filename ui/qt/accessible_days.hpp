@@ -16,11 +16,12 @@ namespace qtui {
 // reader presents one at a time, name and description.
 void InstallCalendarAccessibility();
 
-// The day view's current day is presented to screen readers as focused,
-// as a new object, which they present whole even where the focus was on
-// the same cell before (a pick of the day selected, a page turned to a
-// month whose day stands in the same cell). Only while the view has the
-// focus: a pick made on the bar is told by the bar.
+// After a pick: the days are met by screen readers as new objects, which
+// they read anew, and the current day is presented as focused, whole even
+// where the focus was on the same cell before (a pick of the day selected,
+// a page turned to a month whose day stands in the same cell). Presented
+// only while the view has the focus: a pick made on the bar is told by the
+// bar.
 void PresentCurrentDay(QTableView* days);
 
 } // namespace qtui

@@ -182,6 +182,15 @@ void NavigationBar::Colour(const CalendarColours& active, const CalendarColours&
 }
 
 void NavigationBar::OpenYearField() {
+    // The field's year and description were set while it was hidden, with
+    // no event Orca 48 heeds; it would say what it read the last time the
+    // field was open. Met as a new object each time it opens, it is read
+    // anew.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(year_field_)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        }
+    }
     year_field_->setValue(year_shown_);
     year_->hide();
     year_field_->show();

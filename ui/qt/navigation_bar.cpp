@@ -145,6 +145,14 @@ private:
     bool closed_by_key_ = false;
 };
 
+// Drops the object's accessible interface, so that a screen reader meets it
+// next as a new object and reads it afresh.
+void Retire(QObject* object) {
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(object)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+}
+
 // The calendar gives the year field its year and this program its
 // description while it is hidden. Orca 48 keeps what it read of the field
 // the last time it was open and would say that year and line: so each time
@@ -156,9 +164,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && QAccessible::isActive()) {
-            if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(watched)) {
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-            }
+            Retire(watched);
         }
         return false;
     }
@@ -172,9 +178,7 @@ void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
+    Retire(control);
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }

@@ -86,6 +86,14 @@ QFont Bold(QFont font) {
     return font;
 }
 
+// Drops the object's accessible interface, so that a screen reader meets it
+// next as a new object and reads it afresh.
+void Retire(QObject* object) {
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(object)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+}
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt 6.4's bridge tells screen readers of a change to the focused
 // control's description without the new text (Orca then speaks nothing;
@@ -96,9 +104,7 @@ void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
+    Retire(control);
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -187,9 +193,7 @@ void NavigationBar::OpenYearField() {
     // field was open. Met as a new object each time it opens, it is read
     // anew.
     if (QAccessible::isActive()) {
-        if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(year_field_)) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-        }
+        Retire(year_field_);
     }
     year_field_->setValue(year_shown_);
     year_->hide();

@@ -22,10 +22,11 @@ private slots:
         QVERIFY(CountPixelsOfHue(frame_->grab().toImage(), QColor(255, 0, 0)) > 20);
     }
 
-    // Each caption as the screen shows it, at 1x, in each style, with the
-    // window active and with another window active: its strokes' cores at
-    // 4.5:1 against the background drawn beside them, in the designed colour
-    // wherever that reaches 4.5:1 there, else in a shade of its hue.
+    // Each caption as the screen shows it, in each style, with the window
+    // active and with another window active: its strokes' cores at 4.5:1
+    // against the background drawn beside them, in a shade of its hue; at
+    // 1x in the designed colour itself wherever that reaches 4.5:1 there.
+    // (Scaled, smoothed strokes fall short of their colour.)
     void captionsReach4_5AsDrawn_data() { AddStyleRows(); }
     void captionsReach4_5AsDrawn() {
         QFETCH(QString, style);
@@ -50,7 +51,7 @@ private slots:
             const QString what =
                 QStringLiteral("%1 on %2: %3").arg(caption.widget->objectName(), background.name(), shown.name());
             QCOMPARE(background, window_->palette().color(group, QPalette::Window));
-            if (Contrast(caption.design, background) >= 4.5) {
+            if (window_->devicePixelRatioF() == 1.0 && Contrast(caption.design, background) >= 4.5) {
                 QVERIFY2(shown == caption.design, qPrintable(what));
             }
             QVERIFY2(shown.hue() == caption.design.hue(), qPrintable(what));
@@ -176,14 +177,16 @@ private slots:
                                                          .arg(weekend.colour.name())));
     }
 
-    // The days as the screen shows them, at 1x, with the window active and
-    // with another window active, and a day other than today selected: each
-    // day of the month but the selected one, its digits' cores against its
-    // background. Weekdays as clear as the style's active text colour (7:1
-    // where it has that), inactive too, the weekends at least 4.5:1 and still
-    // red; today's no less for its mark. The other months' days lighter, at
-    // most two thirds of the month's contrast, but 3:1 or more; the selected
-    // day's digits 4.5:1 on the selection.
+    // The days as the screen shows them, with the window active and with
+    // another window active, and a day other than today selected: each day
+    // of the month but the selected one, its digits' cores against its
+    // background. Weekdays drawn crisp as clear as the style's active text
+    // colour (7:1 where it has that), inactive too, and smoothed (on a
+    // scaled screen, where the face's rules smooth it) at least 4.5:1; the
+    // weekends at least 4.5:1 and still red; today's no less for its mark.
+    // The other months' days lighter, at most two thirds of the month's
+    // contrast (three quarters smoothed, which narrows the gap), but 3:1 or
+    // more; the selected day's digits 4.5:1 on the selection.
     void daysAreLegibleAsDrawn_data() { AddStyleRows(); }
     void daysAreLegibleAsDrawn() {
         QFETCH(QString, style);
@@ -205,12 +208,15 @@ private slots:
         QSet<QModelIndex> this_month;
         // The month's least contrast, weekdays and weekends.
         double month_contrast[2] = {21, 21};
+        bool smoothed = false;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             const QDate date = first.addDays(day - 1);
             this_month.insert(CellOf(calendar_, day));
             // Inside the cell's edge, where today's mark lies.
             const QRect cell = view->visualRect(CellOf(calendar_, day)).adjusted(2, 2, -2, -2);
-            const StrokeCore core = StrokeCoreOf(drawn.copy(DeviceRect(cell, scale)));
+            const QImage digits = drawn.copy(DeviceRect(cell, scale));
+            const StrokeCore core = StrokeCoreOf(digits);
+            smoothed = smoothed || IsSmoothed(digits);
             const bool weekend = date.dayOfWeek() >= 6;
             if (date == calendar_->selectedDate()) {
                 QVERIFY2(core.contrast >= 4.5,
@@ -223,9 +229,9 @@ private slots:
                                      .arg(day)
                                      .arg(core.contrast, 0, 'f', 1)
                                      .arg(core.colour.name());
-            QVERIFY2(core.contrast >= (weekend ? 4.5 : wanted), qPrintable(what));
+            QVERIFY2(core.contrast >= (weekend || IsSmoothed(digits) ? 4.5 : wanted), qPrintable(what));
             if (weekend) {
-                QVERIFY2(core.colour.hue() == 0 && core.colour.saturation() > 120, qPrintable(what));
+                QVERIFY2(IsOfHue(core.colour, Qt::red), qPrintable(what));
             }
         }
         const QAbstractItemModel* model = view->model();
@@ -239,7 +245,7 @@ private slots:
                 const bool weekend = weekday == QStringLiteral("六") || weekday == QStringLiteral("日");
                 const StrokeCore core =
                     StrokeCoreOf(drawn.copy(DeviceRect(view->visualRect(index).adjusted(2, 2, -2, -2), scale)));
-                const double most = month_contrast[weekend ? 1 : 0] * 2 / 3;
+                const double most = month_contrast[weekend ? 1 : 0] * (smoothed ? 3.0 / 4 : 2.0 / 3);
                 QVERIFY2(core.contrast >= 3.0 && core.contrast <= most + 0.05,
                          qPrintable(QStringLiteral("%1, another month's day at (%2,%3): %4:1, not 3:1 to %5:1")
                                         .arg(style)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -172,6 +173,18 @@ inline StrokeCore StrokeCoreOf(const QImage& cell) {
     std::ranges::sort(ink, std::greater<>());
     const auto& core = ink[ink.size() / 10];
     return {core.first, QColor(core.second)};
+}
+
+// Whether text was drawn smoothed: more than its ink's colour and the
+// background's.
+inline bool IsSmoothed(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size() > 2;
 }
 
 // The device pixels a rectangle of logical pixels covers on a screen of

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace qtui {
@@ -65,10 +66,20 @@ QColor Lighter(QColor colour, QColor background) {
 
 } // namespace
 
+double TextContrastAt(qreal device_pixel_ratio) {
+    // Measured on the days, the bar and the line at 1.25x to 2x: the cores
+    // of smoothed strokes come to between 0.8 and 1 times their colour's
+    // contrast.
+    constexpr double kSmoothedMargin = 1.25;
+    return device_pixel_ratio == 1.0 ? form::kTextContrast : form::kTextContrast * kSmoothedMargin;
+}
+
 void ApplyTextColour(QWidget* widget, form::Rgb design, const QPalette& window_palette) {
+    const double minimum = TextContrastAt(widget->devicePixelRatioF());
     QPalette palette = widget->palette();
     for (const QPalette::ColorGroup group : kDrawnGroups) {
-        const QColor colour = ToQColor(form::ReadableOn(design, ToRgb(window_palette.color(group, QPalette::Window))));
+        const QColor colour =
+            ToQColor(form::ReadableOn(design, ToRgb(window_palette.color(group, QPalette::Window)), minimum));
         // Styles draw captions with either role; set both.
         palette.setColor(group, QPalette::WindowText, colour);
         palette.setColor(group, QPalette::Text, colour);
@@ -76,12 +87,13 @@ void ApplyTextColour(QWidget* widget, form::Rgb design, const QPalette& window_p
     widget->setPalette(palette);
 }
 
-CalendarColours CalendarColoursFor(const QPalette& palette, QPalette::ColorGroup group) {
-    // Every cell asks at every paint: worked out once for each palette and
-    // group. A theme switched now and then adds one palette.
-    static std::map<std::pair<qint64, int>, CalendarColours> worked_out;
+CalendarColours CalendarColoursFor(const QPalette& palette, QPalette::ColorGroup group, qreal device_pixel_ratio) {
+    // Every cell asks at every paint: worked out once for each palette,
+    // group and contrast. A theme switched now and then adds one palette.
+    const double text_contrast = TextContrastAt(device_pixel_ratio);
+    static std::map<std::tuple<qint64, int, double>, CalendarColours> worked_out;
     constexpr std::size_t kPalettesKept = 8;
-    const std::pair<qint64, int> key{palette.cacheKey(), group};
+    const std::tuple<qint64, int, double> key{palette.cacheKey(), group, text_contrast};
     if (const auto found = worked_out.find(key); found != worked_out.end()) {
         return found->second;
     }
@@ -90,14 +102,14 @@ CalendarColours CalendarColoursFor(const QPalette& palette, QPalette::ColorGroup
     }
     CalendarColours colours;
     colours.base = palette.color(group, QPalette::Base);
-    colours.day = Readable(Clearer(palette, group, QPalette::Text, colours.base), colours.base);
-    colours.weekend = Readable(kWeekendRed, colours.base);
+    colours.day = Readable(Clearer(palette, group, QPalette::Text, colours.base), colours.base, text_contrast);
+    colours.weekend = Readable(kWeekendRed, colours.base, text_contrast);
     colours.other_day = Lighter(colours.day, colours.base);
     colours.other_weekend = Lighter(colours.weekend, colours.base);
     // A highlight too light or too dark for its text is shaded, the text kept.
     const QColor highlight = palette.color(group, QPalette::Highlight);
     colours.selected_text = Clearer(palette, group, QPalette::HighlightedText, highlight);
-    colours.selection = Readable(highlight, colours.selected_text);
+    colours.selection = Readable(highlight, colours.selected_text, text_contrast);
     colours.bar_text = colours.selected_text;
     colours.bar = colours.selection;
     colours.today_mark = Readable(kWeekendRed, colours.base, form::kMarkContrast);

@@ -2,6 +2,7 @@
 
 #include "ui/qt/colours.hpp"
 #include "ui/qt/day_model.hpp"
+#include "ui/qt/fonts.hpp"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,7 +20,7 @@ DayDelegate::DayDelegate(const DayModel* model, QObject* parent) : QStyledItemDe
 void DayDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    const CalendarColours colours = CalendarColoursFor(option.palette, group);
+    const CalendarColours colours = CalendarColoursFor(option.palette, group, painter->device()->devicePixelRatioF());
     const QDate date = model_->DateAt(index);
     const bool selected = date == model_->Selected();
     const bool weekend = date.dayOfWeek() >= Qt::Saturday;
@@ -33,7 +34,7 @@ void DayDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         text = colours.selected_text;
     }
     painter->setPen(text);
-    painter->setFont(option.font);
+    painter->setFont(KeptCrispWhenScaled(option.font));
     painter->drawText(cell, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     if (selected && option.state.testFlag(QStyle::State_HasFocus)) {
         // Inside the selection, clear of the cell's edge.

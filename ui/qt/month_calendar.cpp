@@ -110,7 +110,8 @@ void MonthCalendar::Select(QDate date, bool again) {
 }
 
 void MonthCalendar::ApplyColours() {
-    bar_->Colour(CalendarColoursFor(palette(), QPalette::Active), CalendarColoursFor(palette(), QPalette::Inactive));
+    bar_->Colour(CalendarColoursFor(palette(), QPalette::Active, devicePixelRatioF()),
+                 CalendarColoursFor(palette(), QPalette::Inactive, devicePixelRatioF()));
 }
 
 void MonthCalendar::changeEvent(QEvent* event) {
@@ -123,7 +124,8 @@ void MonthCalendar::changeEvent(QEvent* event) {
 void MonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     // The bar's background, behind its buttons.
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, width(), days_->y()), CalendarColoursFor(palette(), DrawnGroup(*this)).bar);
+    painter.fillRect(QRect(0, 0, width(), days_->y()),
+                     CalendarColoursFor(palette(), DrawnGroup(*this), devicePixelRatioF()).bar);
 }
 
 } // namespace qtui

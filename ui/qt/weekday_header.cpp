@@ -2,6 +2,7 @@
 
 #include "ui/qt/colours.hpp"
 #include "ui/qt/day_model.hpp"
+#include "ui/qt/fonts.hpp"
 
 #include <QPainter>
 
@@ -16,12 +17,12 @@ WeekdayHeader::WeekdayHeader(const DayModel* model, QWidget* parent)
 }
 
 void WeekdayHeader::paintSection(QPainter* painter, const QRect& rect, int logical_index) const {
-    const CalendarColours colours = CalendarColoursFor(palette(), DrawnGroup(*this));
+    const CalendarColours colours = CalendarColoursFor(palette(), DrawnGroup(*this), devicePixelRatioF());
     painter->save();
     painter->fillRect(rect, colours.base);
     const bool weekend = model_->WeekdayOf(logical_index) >= Qt::Saturday;
     painter->setPen(weekend ? colours.weekend : colours.day);
-    painter->setFont(font());
+    painter->setFont(KeptCrispWhenScaled(font()));
     painter->drawText(rect, Qt::AlignCenter,
                       model_->headerData(logical_index, Qt::Horizontal, Qt::DisplayRole).toString());
     painter->restore();

@@ -101,13 +101,13 @@ class CalendarFitTest : public QObject {
         const int drawn = view->font().pixelSize();
         QCOMPARE(drawn, DaysPixelSize(face, QApplication::style()->name()));
 
-        // Crisp or smooth as the face is made to be drawn at the days' size on
-        // this screen: AR PL UMing's package draws it unsmoothed below 17
-        // device pixels; every other face, and UMing on a scaled screen,
-        // smooth. A crisp digit has the background's colour and the text's,
-        // nothing between.
+        // Crisp or smooth as the face is made to be drawn at the days' size:
+        // AR PL UMing's package draws it unsmoothed below 17 px, and a scaled
+        // screen shows it as an unscaled one does; every other face smooth.
+        // A crisp digit has the background's colour and the text's, nothing
+        // between.
         const int device_size = qRound(drawn * view->devicePixelRatioF());
-        const bool crisp = face.startsWith(QStringLiteral("AR PL UMing")) && device_size < 17;
+        const bool crisp = face.startsWith(QStringLiteral("AR PL UMing")) && drawn < 17;
         const QImage wednesday = view->viewport()->grab(view->visualRect(view->model()->index(3, 3))).toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < wednesday.height(); ++y) {

@@ -106,15 +106,6 @@ def in_order(said, words):
     return True
 
 
-# What Qt 6.8 writes under Orca for two things the program still does, which
-# Qt 6.4 logs only as debug lines: the result line, a QLabel whose accessible
-# interface has no text interface, sends text events on every pick; and the
-# days and buttons re-register their accessible interfaces so that Orca
-# presents them again, after which Orca asks for the ones removed. Printed,
-# not failed, until the program no longer causes them.
-KNOWN_QT_WARNINGS = ("Received text event for invalid interface", "Could not find accessible on path")
-
-
 class QtWarnings:
     """The program's warnings, passed on to this test's output, and how many
     keys Qt handed to the window without Orca's answer."""
@@ -552,10 +543,6 @@ def main():
             bare = bare_window_lines(dict(chinese, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), log,
                                      events, orca_version)
             extra = sorted(qt.lines - bare)
-            known = [line for line in extra if any(fault in line for fault in KNOWN_QT_WARNINGS)]
-            for line in known:
-                print(f"known, not yet mended: {line}")
-            extra = [line for line in extra if line not in known]
             check(not extra, f"the program wrote under Orca only what a bare Qt window writes: not {extra[:6]}")
         finally:
             stop(orca)

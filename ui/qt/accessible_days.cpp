@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QWindow>
 
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace qtui {
@@ -66,10 +68,9 @@ public:
     AccessibleDays(AccessibleDays&&) = delete;
     AccessibleDays& operator=(AccessibleDays&&) = delete;
     ~AccessibleDays() override {
-        for (const QAccessible::Id id : cells_) {
-            if (id != 0) {
-                QAccessible::deleteAccessibleInterface(id);
-            }
+        retired_.push_back(cells_);
+        for (const std::vector<QAccessible::Id>& cells : retired_) {
+            Delete(cells);
         }
     }
 
@@ -109,13 +110,16 @@ public:
     // read of an object for a while and, when the focus comes back to the
     // cell, would say a day or line from before. So at each pick every cell
     // is retired and met again as a new object, the current one too, which
-    // is then presented afresh where the view has the focus.
+    // is then presented afresh where the view has the focus. A retired cell
+    // stays registered for a few picks more: the screen reader is still
+    // handling events this pick sent about it, and asks for it by its path.
     void Retire(bool present) {
-        for (QAccessible::Id& id : cells_) {
-            if (id != 0) {
-                QAccessible::deleteAccessibleInterface(id);
-                id = 0;
-            }
+        constexpr std::size_t kPicksKept = 4;
+        retired_.push_back(cells_);
+        std::ranges::fill(cells_, 0);
+        if (retired_.size() > kPicksKept) {
+            Delete(retired_.front());
+            retired_.pop_front();
         }
         if (present && view_->currentIndex().isValid()) {
             QAccessibleEvent focus(CurrentCell(), QAccessible::Focus);
@@ -133,9 +137,17 @@ private:
     [[nodiscard]] int Columns() const { return view_->model()->columnCount(); }
     [[nodiscard]] int Slots() const { return (view_->model()->rowCount() + 1) * (Columns() + 1); }
     [[nodiscard]] int SlotOf(int row, int column) const { return (row + 1) * (Columns() + 1) + column + 1; }
+    static void Delete(const std::vector<QAccessible::Id>& cells) {
+        for (const QAccessible::Id id : cells) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
 
     QTableView* const view_;
     mutable std::vector<QAccessible::Id> cells_ = std::vector<QAccessible::Id>(static_cast<std::size_t>(Slots()), 0);
+    std::deque<std::vector<QAccessible::Id>> retired_;
 };
 
 bool AccessibleDay::isValid() const {

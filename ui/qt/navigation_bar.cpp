@@ -86,14 +86,6 @@ QFont Bold(QFont font) {
     return font;
 }
 
-// Drops the object's accessible interface, so that a screen reader meets it
-// next as a new object and reads it afresh.
-void Retire(QObject* object) {
-    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(object)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
-}
-
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt 6.4's bridge tells screen readers of a change to the focused
 // control's description without the new text (Orca then speaks nothing;
@@ -104,7 +96,9 @@ void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
     }
-    Retire(control);
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -172,7 +166,6 @@ void NavigationBar::Show(QDate day, const QString& description) {
         }
 #endif
     }
-    year_field_->setAccessibleDescription(description);
 }
 
 void NavigationBar::Colour(const CalendarColours& active, const CalendarColours& inactive) {
@@ -188,16 +181,13 @@ void NavigationBar::Colour(const CalendarColours& active, const CalendarColours&
 }
 
 void NavigationBar::OpenYearField() {
-    // The field's year and description were set while it was hidden, with
-    // no event Orca 48 heeds; it would say what it read the last time the
-    // field was open. Met as a new object each time it opens, it is read
-    // anew.
-    if (QAccessible::isActive()) {
-        Retire(year_field_);
-    }
-    year_field_->setValue(year_shown_);
     year_->hide();
     year_field_->show();
+    // Given while shown: a change to a hidden field reaches no screen
+    // reader, and Orca 48 would say the year and line it read the last time
+    // the field was open.
+    year_field_->setValue(year_shown_);
+    year_field_->setAccessibleDescription(year_->accessibleDescription());
     year_field_->setFocus(Qt::OtherFocusReason);
     year_field_->selectAll();
     // A press anywhere else in the window closes it.

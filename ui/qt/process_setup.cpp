@@ -2,6 +2,7 @@
 
 #include "ui/qt/accessible_days.hpp"
 #include "ui/qt/accessible_menu_button.hpp"
+#include "ui/qt/accessible_result_line.hpp"
 #include "ui/qt/accessible_window.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/qt_translations.hpp"
@@ -18,6 +19,7 @@ void SetUpProcess(QTranslator& qt_texts) {
     QAccessible::installFactory(AccessibleMenuButton);
 #endif
     InstallCalendarAccessibility();
+    QAccessible::installFactory(AccessibleResultLine);
 }
 
 } // namespace qtui

@@ -181,13 +181,11 @@ void NavigationBar::Colour(const CalendarColours& active, const CalendarColours&
 }
 
 void NavigationBar::OpenYearField() {
+    year_field_->setValue(year_shown_);
+    // Described as the button it stands in for.
+    year_field_->setAccessibleDescription(year_->accessibleDescription());
     year_->hide();
     year_field_->show();
-    // Given while shown: a change to a hidden field reaches no screen
-    // reader, and Orca 48 would say the year and line it read the last time
-    // the field was open.
-    year_field_->setValue(year_shown_);
-    year_field_->setAccessibleDescription(year_->accessibleDescription());
     year_field_->setFocus(Qt::OtherFocusReason);
     year_field_->selectAll();
     // A press anywhere else in the window closes it.

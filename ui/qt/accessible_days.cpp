@@ -46,6 +46,11 @@ public:
     [[nodiscard]] int Row() const { return row_; }
     [[nodiscard]] int Column() const { return column_; }
 
+    // No longer one of the table's cells: drawn nowhere, as a screen reader
+    // that compares it with the cell now in its place by name, role and
+    // place (Orca 43) would take the two for one and present nothing.
+    void Retire() { retired_ = true; }
+
 private:
     [[nodiscard]] const QTableView& View() const;
     [[nodiscard]] QModelIndex Index() const;
@@ -53,6 +58,7 @@ private:
     AccessibleDays* const days_;
     const int row_;
     const int column_;
+    bool retired_ = false;
 };
 
 // The day view as a table of such cells. Qt numbers an item view's
@@ -115,6 +121,11 @@ public:
     // handling events this pick sent about it, and asks for it by its path.
     void Retire(bool present) {
         constexpr std::size_t kPicksKept = 4;
+        for (const QAccessible::Id id : cells_) {
+            if (id != 0) {
+                static_cast<AccessibleDay*>(QAccessible::accessibleInterface(id))->Retire();
+            }
+        }
         retired_.push_back(cells_);
         std::ranges::fill(cells_, 0);
         if (retired_.size() > kPicksKept) {
@@ -182,6 +193,9 @@ QString AccessibleDay::text(QAccessible::Text type) const {
 }
 
 QRect AccessibleDay::rect() const {
+    if (retired_) {
+        return {};
+    }
     const QTableView& view = View();
     if (row_ < 0) {
         const QHeaderView& header = *view.horizontalHeader();
@@ -195,8 +209,8 @@ QRect AccessibleDay::rect() const {
 QAccessible::State AccessibleDay::state() const {
     const QTableView& view = View();
     QAccessible::State state;
-    state.invisible = !view.isVisible();
-    if (row_ < 0) {
+    state.invisible = retired_ || !view.isVisible();
+    if (row_ < 0 || retired_) {
         return state;
     }
     const QModelIndex index = Index();

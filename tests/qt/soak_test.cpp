@@ -53,7 +53,7 @@ private slots:
         auto* view = calendar->findChild<QTableView*>();
         const auto named = [calendar](const char* name) {
             const auto buttons = calendar->findChildren<QToolButton*>();
-            const auto found = std::find_if(buttons.begin(), buttons.end(), [name](const QToolButton* candidate) {
+            const auto found = std::ranges::find_if(buttons, [name](const QToolButton* candidate) {
                 return candidate->accessibleName() == QString::fromUtf8(name);
             });
             return found != buttons.end() ? *found : nullptr;

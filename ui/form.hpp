@@ -111,10 +111,11 @@ inline constexpr ControlSpec kQuestionFrame{
     .accessible_name = "",
 };
 
-// The one command of the line's context menu on Windows, with its access
-// key and its shortcut, as Windows' own menus name it in Chinese. (Qt's
-// window takes its menus' texts from Qt's translations.)
+// The commands of the line's context menu, with their access keys and
+// shortcuts, as Windows' own menus name them in Chinese: Windows' has the
+// first, Qt's both.
 inline constexpr std::string_view kCopyCommand = "复制(&C)\tCtrl+C";
+inline constexpr std::string_view kSelectAllCommand = "全选(&A)\tCtrl+A";
 
 // The frame's caption starts this far in from the frame's left edge, as a
 // group box's does where the toolkit does not place it itself.

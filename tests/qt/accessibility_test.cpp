@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -70,6 +72,66 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(calendar_->selectedDate(), QDate::currentDate().addDays(2));
+    }
+
+    // The line as users copy a text: the mouse selects it, without taking
+    // the keys from the days, and its menu offers 复制 and 全选, which copy
+    // the whole line; Ctrl+C with the focus on it copies what the mouse
+    // selected.
+    void theMouseSelectsAndCopiesTheLine() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTableView* view = DayView(calendar_);
+        QTest::keyClick(view, Qt::Key_Right);
+        const QString line = QString::fromUtf8(ExpectedLine(QDate::currentDate().addDays(1), QDate::currentDate()));
+        QCOMPARE(line_->text(), line);
+        // A drag over the line's first characters, 预产期为.
+        const int middle = line_->height() / 2;
+        const int start = line_->contentsRect().left() + 1;
+        const int width = QFontMetrics(line_->font()).horizontalAdvance(QStringLiteral("预产期为"));
+        QTest::mousePress(line_, Qt::LeftButton, {}, QPoint(start, middle));
+        QTest::mouseMove(line_, QPoint(start + width / 2, middle));
+        QTest::mouseMove(line_, QPoint(start + width - 1, middle));
+        QTest::mouseRelease(line_, Qt::LeftButton, {}, QPoint(start + width - 1, middle));
+        QCOMPARE(line_->selectedText(), QStringLiteral("预产期为"));
+        QCOMPARE(QApplication::focusWidget(), view);
+        // Its menu, with the Chinese texts Qt's translations give it.
+        const auto choose = [this, start, middle](const QString& text) {
+            QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(start, middle),
+                                   line_->mapToGlobal(QPoint(start, middle)));
+            QApplication::sendEvent(line_, &open);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QStringList texts;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>{}) {
+                texts << action->text();
+                chosen = action->text().startsWith(text) ? action : chosen;
+            }
+            if (chosen != nullptr) {
+                chosen->trigger();
+            }
+            if (menu != nullptr) {
+                menu->close();
+            }
+            return texts;
+        };
+        const QStringList texts = choose(QStringLiteral("全选"));
+        QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^复制"))).isEmpty() &&
+                     !texts.filter(QRegularExpression(QStringLiteral("^全选"))).isEmpty(),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(line_->selectedText(), line);
+        choose(QStringLiteral("复制"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
+        WAIT_VERIFY(QApplication::activePopupWidget() == nullptr);
+        // Tab to the line, and Ctrl+C: what the mouse selected.
+        QTest::mouseClick(line_, Qt::LeftButton, {}, QPoint(start, middle));
+        QTest::mouseDClick(line_, Qt::LeftButton, {}, QPoint(start, middle));
+        const QString selected = line_->selectedText();
+        QVERIFY(!selected.isEmpty() && selected != line);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), line_);
+        QTest::keyClick(line_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
     }
 
     // Tab walks every control in the order they are drawn: the days, the
@@ -161,9 +223,11 @@ private slots:
     }
 
     // Every way out of the year field, opened from the keyboard with 2030
-    // typed: where the focus goes, and the year the page shows. Closed with
-    // a key that ends the edit, it hands the focus to the days; Tab and
-    // Shift+Tab go on from the year's place.
+    // typed: where the focus goes, the year the page shows, and the year
+    // button's text, marked as a year. Closed with a key that ends the edit,
+    // it hands the focus to the days; Tab and Shift+Tab go on from the
+    // year's place. A click on a day of the page that was shown picks no
+    // day: the selection follows the year, as the page does.
     void everyWayOutOfTheYearField_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("focus");
@@ -181,6 +245,8 @@ private slots:
                                    << "上个月" << 2030;
         QTest::newRow("a click beside the calendar") << "click"
                                                      << "days" << 2030;
+        QTest::newRow("a click on a day") << "click on the 13th"
+                                          << "days" << 2030;
     }
     void everyWayOutOfTheYearField() {
         QFETCH(QString, way);
@@ -192,9 +258,12 @@ private slots:
         QCOMPARE(Focused(), QStringLiteral("年份"));
         Press(Qt::Key_Return);
         QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
+        const QDate before = calendar_->selectedDate();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2030"));
         if (way == QStringLiteral("click")) {
             QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(150, 8));
+        } else if (way == QStringLiteral("click on the 13th")) {
+            ClickCell(calendar_, CellOf(calendar_, 13));
         } else {
             const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
                 {"Return", {Qt::Key_Return, {}}},
@@ -208,8 +277,9 @@ private slots:
         }
         WAIT_COMPARE(Focused(), focus);
         QCOMPARE(calendar_->yearShown(), year);
-        QCOMPARE(calendar_->selectedDate().year(), year);
-        QVERIFY(!calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))->isVisible());
+        QCOMPARE(calendar_->selectedDate(), QDate(year, before.month(), before.day()));
+        QVERIFY(!calendar_->findChild<QSpinBox*>()->isVisible());
+        QCOMPARE(Named(calendar_, QStringLiteral("年份"))->text(), QStringLiteral("%1年").arg(year));
     }
 
     // Every way out of the month menu, opened from the keyboard on 月份 with

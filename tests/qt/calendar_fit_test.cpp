@@ -9,11 +9,12 @@
 // QT_FONT_DPI, QT_SCALE_FACTOR; EXPECTED_FACE the face that must be in use):
 // the test runs once for each.
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/month_calendar.hpp"
 #include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QSet>
 #include <QStyle>
@@ -57,7 +58,7 @@ class CalendarFitTest : public QObject {
 
     // The calendar of a window on screen, checked in the style it now has.
     static void CheckCalendar(qtui::MainWindow& window) {
-        auto* calendar = window.findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        auto* calendar = window.findChild<qtui::MonthCalendar*>(QStringLiteral("月历1"));
         QVERIFY(calendar != nullptr);
         // A day in the sixth week row: January 2027 starts on a Friday.
         calendar->setSelectedDate(QDate(2027, 1, 31));
@@ -65,7 +66,7 @@ class CalendarFitTest : public QObject {
 
         const QString face = QFontInfo(calendar->font()).family();
         QVERIFY2(face.startsWith(qEnvironmentVariable("EXPECTED_FACE")), qPrintable(face));
-        auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        auto* view = calendar->findChild<QTableView*>();
         QVERIFY(view != nullptr);
         // The design's numbers: the calendar at 16, 40, 268 x 144 in a 299 x 247 window.
         QCOMPARE(calendar->geometry(), QRect(16, 40, 268, 144));
@@ -83,6 +84,10 @@ class CalendarFitTest : public QObject {
                 }
             }
         }
+        const QRect header = view->horizontalHeader()->geometry();
+        if (!view->rect().contains(header) || header.height() < text_height) {
+            cut << QStringLiteral("the weekdays %1").arg(Describe(header));
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cells cut in %1 (days in %2 px, text %3 high): %4")
                                                .arg(Describe(viewport))
                                                .arg(view->font().pixelSize())
@@ -93,16 +98,16 @@ class CalendarFitTest : public QObject {
         QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("31"));
 
         // The days in the design's 12 px, but where written out.
-        const int drawn = view->model()->index(3, 3).data(Qt::FontRole).value<QFont>().pixelSize();
+        const int drawn = view->font().pixelSize();
         QCOMPARE(drawn, DaysPixelSize(face, QApplication::style()->name()));
 
-        // Crisp or smooth as the face is made to be drawn at the days' size on
-        // this screen: AR PL UMing's package draws it unsmoothed below 17
-        // device pixels; every other face, and UMing on a scaled screen,
-        // smooth. A crisp digit has the background's colour and the text's,
-        // nothing between.
+        // Crisp or smooth as the face is made to be drawn at the days' size:
+        // AR PL UMing's package draws it unsmoothed below 17 px, and a scaled
+        // screen shows it as an unscaled one does; every other face smooth.
+        // A crisp digit has the background's colour and the text's, nothing
+        // between.
         const int device_size = qRound(drawn * view->devicePixelRatioF());
-        const bool crisp = face.startsWith(QStringLiteral("AR PL UMing")) && device_size < 17;
+        const bool crisp = face.startsWith(QStringLiteral("AR PL UMing")) && drawn < 17;
         const QImage wednesday = view->viewport()->grab(view->visualRect(view->model()->index(3, 3))).toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < wednesday.height(); ++y) {

@@ -6,6 +6,7 @@
 #include "tests/shared/expected_line.hpp"
 
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -76,7 +77,7 @@ private slots:
 
     // Qt's own texts speak the window's language: the year field's menu.
     void qtsOwnTextsAreChinese() {
-        auto* year = calendar_->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        auto* year = calendar_->findChild<QSpinBox*>();
         QVERIFY(year != nullptr);
         const std::unique_ptr<QMenu> menu(year->findChild<QLineEdit*>()->createStandardContextMenu());
         QStringList texts;
@@ -100,13 +101,16 @@ private slots:
             QVERIFY(view->viewport()->rect().contains(cell));
             QVERIFY2(cell.height() >= text_height, qPrintable(QString::number(row)));
         }
+        const QRect header = view->horizontalHeader()->geometry();
+        QVERIFY2(
+            view->rect().contains(header) && header.height() >= text_height,
+            qPrintable(
+                QStringLiteral("the weekdays at %1,%2, %3 high").arg(header.x()).arg(header.y()).arg(header.height())));
         // The days in the design's 12 px, which fit here (the fit test covers
         // the faces and DPIs where they do not).
-        const QModelIndex day = view->model()->index(3, 3);
-        QCOMPARE(day.data(Qt::FontRole).value<QFont>().pixelSize(), 12);
         QCOMPARE(view->font().pixelSize(), 12);
         // Chinese month names whatever the system locale.
-        auto* month = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        auto* month = Named(calendar_, QStringLiteral("月份"));
         QVERIFY(month != nullptr);
         QVERIFY2(month->text().endsWith(QStringLiteral("月")), qPrintable(month->text()));
     }
@@ -141,8 +145,7 @@ private slots:
         // The header as drawn, left to right.
         std::map<int, QString> by_x;
         for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex header = model->index(0, column);
-            by_x[view->visualRect(header).x()] = header.data(Qt::DisplayRole).toString();
+            by_x[view->visualRect(model->index(0, column)).x()] = model->headerData(column, Qt::Horizontal).toString();
         }
         QStringList header;
         for (const auto& [x, name] : by_x) {
@@ -160,7 +163,7 @@ private slots:
                 count += CountPixelsOfHue(drawn.copy(view->visualRect(model->index(row, column))), Qt::red);
             }
             if (count > 20) {
-                red << model->index(0, column).data(Qt::DisplayRole).toString();
+                red << model->headerData(column, Qt::Horizontal).toString();
             }
         }
         QCOMPARE(red, week->second[0] == "日" ? QStringList({"日", "六"}) : QStringList({"六", "日"}));
@@ -171,8 +174,8 @@ private slots:
     void theYearStandsBeforeTheMonth() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        auto* year = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
-        auto* month = calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        auto* year = Named(calendar_, QStringLiteral("年份"));
+        auto* month = Named(calendar_, QStringLiteral("月份"));
         QVERIFY(year != nullptr);
         QVERIFY(month != nullptr);
         const QStringList months{"一月", "二月", "三月", "四月", "五月",   "六月",

@@ -35,7 +35,7 @@ private slots:
         }
         // On the next page, reached with the calendar's own button.
         // The page turned, the selection moves with it, to the same day.
-        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QTest::mouseClick(Named(calendar_, QStringLiteral("下个月")), Qt::LeftButton);
         const QDate next_month = today.addMonths(1);
         QCOMPARE(calendar_->monthShown(), next_month.month());
         QCOMPARE(calendar_->selectedDate(), QDate(next_month.year(), next_month.month(), 27));
@@ -83,6 +83,43 @@ private slots:
         QTest::keyClick(view, Qt::Key_Left);
         QCOMPARE(calendar_->selectedDate(), today.addDays(6));
         QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(today.addDays(6), today)));
+    }
+
+    // The keys that move the selection, as both systems' calendars have
+    // them, from the day before each: the page follows, and each shows the
+    // line of the day reached.
+    void keysMoveTheSelection_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QDate>("reached");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Right over a month's end")
+            << QDate(2027, 1, 31) << int(Qt::Key_Right) << none << QDate(2027, 2, 1);
+        QTest::newRow("Up over a year's start") << QDate(2027, 1, 3) << int(Qt::Key_Up) << none << QDate(2026, 12, 27);
+        QTest::newRow("Page Down, to a shorter month")
+            << QDate(2027, 1, 31) << int(Qt::Key_PageDown) << none << QDate(2027, 2, 28);
+        QTest::newRow("Page Up") << QDate(2027, 3, 15) << int(Qt::Key_PageUp) << none << QDate(2027, 2, 15);
+        QTest::newRow("Ctrl+Page Down, from 29 February")
+            << QDate(2028, 2, 29) << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(2029, 2, 28);
+        QTest::newRow("Shift+Page Up") << QDate(2027, 6, 10) << int(Qt::Key_PageUp) << int(Qt::ShiftModifier)
+                                       << QDate(2026, 6, 10);
+        QTest::newRow("Home") << QDate(2027, 6, 10) << int(Qt::Key_Home) << none << QDate(2027, 6, 1);
+        QTest::newRow("End") << QDate(2027, 6, 10) << int(Qt::Key_End) << none << QDate(2027, 6, 30);
+    }
+    void keysMoveTheSelection() {
+        QFETCH(QDate, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QDate, reached);
+        calendar_->setSelectedDate(from);
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        QTest::keyClick(view, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(calendar_->selectedDate(), reached);
+        QCOMPARE(calendar_->yearShown(), reached.year());
+        QCOMPARE(calendar_->monthShown(), reached.month());
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
     }
 
     // The weeks count to the local date, which far from Greenwich is often
@@ -192,13 +229,11 @@ private slots:
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         calendar_->setSelectedDate(picked);
-        const auto button = [this](const char* name) {
-            return calendar_->findChild<QToolButton*>(QString::fromLatin1(name));
-        };
+        const auto button = [this](const char* name) { return Named(calendar_, QString::fromUtf8(name)); };
         if (turn == QStringLiteral("下个月")) {
-            QTest::mouseClick(button("qt_calendar_nextmonth"), Qt::LeftButton);
+            QTest::mouseClick(button("下个月"), Qt::LeftButton);
         } else if (turn == QStringLiteral("上个月")) {
-            QTest::mouseClick(button("qt_calendar_prevmonth"), Qt::LeftButton);
+            QTest::mouseClick(button("上个月"), Qt::LeftButton);
         } else if (turn == QStringLiteral("月份")) {
             // The menu runs its own loop: the keys are typed into it from there.
             bool menu_opened = false;
@@ -213,10 +248,10 @@ private slots:
                 }
             });
             in_the_menu.start(0);
-            QTest::mouseClick(button("qt_calendar_monthbutton"), Qt::LeftButton);
+            QTest::mouseClick(button("月份"), Qt::LeftButton);
             QVERIFY(menu_opened);
         } else {
-            QTest::mouseClick(button("qt_calendar_yearbutton"), Qt::LeftButton);
+            QTest::mouseClick(button("年份"), Qt::LeftButton);
             QVERIFY(qobject_cast<QSpinBox*>(QApplication::focusWidget()) != nullptr);
             QTest::keyClicks(QApplication::focusWidget(), turn);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -228,18 +263,53 @@ private slots:
         QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(reached, QDate::currentDate())));
     }
 
-    // Digits typed on the days edit the selected date, year first; after a
-    // page turn with the month buttons, that is the day the page moved to.
-    void aYearTypedAfterAPageTurnGoesToTheDaySelected() {
+    // Digits typed on the days pick that day of the month shown: two within
+    // a second make one day, a day the month lacks is passed over, and the
+    // year stays; after a page turn with the month buttons, the new month's.
+    void digitsTypedOnTheDaysPickTheDay_data() {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("picked");
+        QTest::newRow("1 then 5") << QDate(2026, 11, 20) << "15" << QDate(2026, 11, 15);
+        QTest::newRow("one digit") << QDate(2026, 11, 20) << "7" << QDate(2026, 11, 7);
+        QTest::newRow("3 then 1, in a month of 30") << QDate(2026, 11, 20) << "31" << QDate(2026, 11, 3);
+        QTest::newRow("2 then 9 in a February of 28") << QDate(2027, 2, 20) << "29" << QDate(2027, 2, 2);
+        QTest::newRow("a year's digits") << QDate(2026, 11, 20) << "2015" << QDate(2026, 11, 20);
+        QTest::newRow("0 then 9") << QDate(2026, 11, 20) << "09" << QDate(2026, 11, 9);
+        // Another key ends the day typed: 6, Up to 30 October, then 1 0 is
+        // the 10th of October.
+        QTest::newRow("6, Up, 1 then 0") << QDate(2026, 11, 20) << "6^10" << QDate(2026, 10, 10);
+    }
+    void digitsTypedOnTheDaysPickTheDay() {
+        QFETCH(QDate, shown);
+        QFETCH(QString, typed);
+        QFETCH(QDate, picked);
+        calendar_->setSelectedDate(shown);
+        QTableView* view = DayView(calendar_);
+        view->setFocus();
+        for (const QChar key : typed) {
+            if (key == QLatin1Char('^')) {
+                QTest::keyClick(view, Qt::Key_Up);
+            } else {
+                QTest::keyClicks(view, QString(key));
+            }
+        }
+        QCOMPARE(calendar_->selectedDate(), picked);
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(picked, QDate::currentDate())));
+        // Return picks the day typed again, and changes nothing else.
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(calendar_->selectedDate(), picked);
+    }
+
+    void aDayTypedAfterAPageTurnIsTheNewMonths() {
         calendar_->setSelectedDate(QDate(2026, 12, 21));
         QTableView* view = DayView(calendar_);
         view->setFocus();
-        QTest::mouseClick(calendar_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), Qt::LeftButton);
+        QTest::mouseClick(Named(calendar_, QStringLiteral("下个月")), Qt::LeftButton);
         QCOMPARE(calendar_->selectedDate(), QDate(2027, 1, 21));
-        QTest::keyClicks(view, QStringLiteral("2025"));
-        QTest::keyClick(view, Qt::Key_Return);
-        QCOMPARE(calendar_->selectedDate(), QDate(2025, 1, 21));
-        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(2025, 1, 21), QDate::currentDate())));
+        QTest::keyClicks(view, QStringLiteral("25"));
+        QCOMPARE(calendar_->selectedDate(), QDate(2027, 1, 25));
+        QCOMPARE(line_->text(), QString::fromUtf8(ExpectedLine(QDate(2027, 1, 25), QDate::currentDate())));
     }
 };
 

@@ -3,9 +3,9 @@
 // the label must show the line for the date the calendar has selected.
 #include "tests/shared/expected_line.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/month_calendar.hpp"
 #include "ui/qt/process_setup.hpp"
 
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
@@ -48,13 +48,20 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        auto* calendar = window.findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        auto* calendar = window.findChild<qtui::MonthCalendar*>(QStringLiteral("月历1"));
         auto* line = window.findChild<QLabel*>(QStringLiteral("标签2"));
-        auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-        auto* previous = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
-        auto* next = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
-        auto* year_button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
-        auto* year_edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        auto* view = calendar->findChild<QTableView*>();
+        const auto named = [calendar](const char* name) {
+            const auto buttons = calendar->findChildren<QToolButton*>();
+            const auto found = std::ranges::find_if(buttons, [name](const QToolButton* candidate) {
+                return candidate->accessibleName() == QString::fromUtf8(name);
+            });
+            return found != buttons.end() ? *found : nullptr;
+        };
+        auto* previous = named("上个月");
+        auto* next = named("下个月");
+        auto* year_button = named("年份");
+        auto* year_edit = calendar->findChild<QSpinBox*>();
         QVERIFY(calendar && line && view && previous && next && year_button && year_edit);
 
         std::mt19937 random(kSeed); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same picks every run
@@ -90,7 +97,7 @@ private slots:
 
             if (pick == 0 || below(2) == 0) {
                 // A click on any of the page's 42 day cells.
-                const QModelIndex cell = view->model()->index(1 + below(6), below(7));
+                const QModelIndex cell = view->model()->index(below(6), below(7));
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
             } else {
                 view->setFocus();

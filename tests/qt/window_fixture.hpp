@@ -8,18 +8,20 @@
 #include "tests/shared/contrast.hpp"
 #include "tests/shared/hue.hpp"
 #include "ui/qt/main_window.hpp"
+#include "ui/qt/month_calendar.hpp"
 #include "ui/qt/process_setup.hpp"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <algorithm>
@@ -41,15 +43,25 @@
 
 namespace qt_test {
 
-inline QTableView* DayView(QCalendarWidget* calendar) {
-    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+inline QTableView* DayView(QWidget* calendar) {
+    return calendar->findChild<QTableView*>();
+}
+
+// A control of the calendar, found by the name a screen reader gives it.
+template <typename Control = QToolButton> Control* Named(QWidget* calendar, const QString& name) {
+    for (auto* control : calendar->findChildren<Control*>()) {
+        if (control->accessibleName() == name) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 // The cell where `day` of the month on the calendar's current page is drawn.
 // A page shows at most the last days (22nd on) of the month before and the
 // first days (up to the 14th) of the month after, so for a day up to the 14th
 // the first cell with its number is this month's, and after it the last one.
-inline QModelIndex CellOf(QCalendarWidget* calendar, int day) {
+inline QModelIndex CellOf(QWidget* calendar, int day) {
     const QAbstractItemModel* model = DayView(calendar)->model();
     const QString text = QString::number(day);
     QModelIndex found;
@@ -64,7 +76,7 @@ inline QModelIndex CellOf(QCalendarWidget* calendar, int day) {
     return found;
 }
 
-inline void ClickCell(QCalendarWidget* calendar, const QModelIndex& cell) {
+inline void ClickCell(QWidget* calendar, const QModelIndex& cell) {
     QTableView* view = DayView(calendar);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
 }
@@ -163,6 +175,26 @@ inline StrokeCore StrokeCoreOf(const QImage& cell) {
     return {core.first, QColor(core.second)};
 }
 
+// Whether text was drawn smoothed: more than its ink's colour and the
+// background's.
+inline bool IsSmoothed(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() <= 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size() > 2;
+}
+
+// The device pixels a rectangle of logical pixels covers on a screen of
+// that scale, as Qt fills it: from and to its edges rounded.
+inline QRect DeviceRect(const QRect& rect, qreal scale) {
+    const auto edge = [scale](int at) { return qRound(at * scale); };
+    return {QPoint(edge(rect.left()), edge(rect.top())),
+            QPoint(edge(rect.left() + rect.width()) - 1, edge(rect.top() + rect.height()) - 1)};
+}
+
 // The style for one test, put back when it ends.
 inline auto UseStyle(const QString& style) {
     const QString original = QApplication::style()->name();
@@ -178,7 +210,7 @@ protected:
     // The controls, found as any tool finds them: by the design's names.
     QLabel* link_ = nullptr;
     QLabel* line_ = nullptr;
-    QCalendarWidget* calendar_ = nullptr;
+    qtui::MonthCalendar* calendar_ = nullptr;
     QGroupBox* frame_ = nullptr;
     QTranslator qt_texts_;
     // Another program's window, where a test needs this one inactive.
@@ -224,12 +256,13 @@ protected:
     // edge at 3:1 or more against the cell's background, as the screen shows.
     [[nodiscard]] QList<int> MarkedDays() const {
         QTableView* view = DayView(calendar_);
-        const QImage drawn = OnScreen(view->viewport(), view->viewport()->rect());
+        const QImage drawn = OnScreen(window_.get(), window_->rect());
         const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
         QList<int> marked;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
-            const QRect rect = view->visualRect(CellOf(calendar_, day));
-            const QImage cell = drawn.copy(rect);
+            QRect rect = view->visualRect(CellOf(calendar_, day));
+            rect.moveTopLeft(view->viewport()->mapTo(window_.get(), rect.topLeft()));
+            const QImage cell = drawn.copy(DeviceRect(rect, drawn.devicePixelRatio()));
             const QColor background = CommonestColour(cell);
             int edge = 0;
             int framed = 0;
@@ -261,7 +294,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         link_ = window_->findChild<QLabel*>(QStringLiteral("超级链接框1"));
         line_ = window_->findChild<QLabel*>(QStringLiteral("标签2"));
-        calendar_ = window_->findChild<QCalendarWidget*>(QStringLiteral("月历1"));
+        calendar_ = window_->findChild<qtui::MonthCalendar*>(QStringLiteral("月历1"));
         frame_ = window_->findChild<QGroupBox*>(QStringLiteral("分组框1"));
         QVERIFY(link_ && line_ && calendar_ && frame_);
     }

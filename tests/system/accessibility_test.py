@@ -4,7 +4,10 @@ technology: the names of the controls and of the days, and the result line
 after a real click. What a screen reader speaks is orca_test.py's.
 
 Run inside its own session bus and on an X display:
-    dbus-run-session -- accessibility_test.py PROGRAM LOCALE_DIR
+    dbus-run-session -- accessibility_test.py PROGRAM LOCALE_DIR [BARE_QT_WINDOW]
+On a scaled screen (QT_SCALE_FACTOR), where the window is reported must be
+where it is drawn; where a bare Qt window (BARE_QT_WINDOW) is reported
+elsewhere too, that is Qt's bridge's doing, said, and the rest skipped.
 """
 import datetime
 import os
@@ -18,6 +21,7 @@ from at_spi import application, check, check_each, click, find, finish, pump, wa
 from expected_line import WEEKDAYS, expected_line, spoken_date
 
 PROGRAM, LOCALE_DIR = sys.argv[1:3]
+BARE_QT_WINDOW = sys.argv[3] if len(sys.argv) > 3 else None
 TITLE = "预产期计算器 "
 HINT = "显示预产期结果"
 QUESTION = "请选择末次月经日期"
@@ -57,6 +61,35 @@ def stop(program):
     program.wait(10)
     # Gone from the bus before the next one starts.
     pump(10, lambda: application("duedate-calculator", with_window=False) is None)
+
+
+def drawn_at(pid):
+    """Where the X server shows a process's window, in the screen's pixels."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                           text=True, check=True, timeout=20).stdout.split()[-1]
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found], capture_output=True, text=True,
+                           check=True, timeout=20).stdout
+    values = dict(line.split("=", 1) for line in shell.split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def reported_at(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x, extents.y, extents.width, extents.height
+
+
+def bare_window_reported_elsewhere():
+    """Whether Qt's bridge reports a bare Qt window, on this screen, other
+    than where it is drawn."""
+    bare = subprocess.Popen([BARE_QT_WINDOW], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    try:
+        name = os.path.basename(BARE_QT_WINDOW)
+        pump(20, lambda: application(name) is not None)
+        app = application(name)
+        return app is not None and reported_at(app.getChildAtIndex(0)) != drawn_at(bare.pid)
+    finally:
+        bare.terminate()
+        bare.wait(10)
 
 
 def headers_left_to_right(window):
@@ -141,6 +174,14 @@ def main():
 
         check(window.getRole() == pyatspi.ROLE_FRAME and window.name == TITLE, f"a window named by its title: "
               f"[{window.getRoleName()}] {window.name!r}")
+        # Where a magnifier or a screen reader's mouse review would point.
+        reported, drawn = reported_at(window), drawn_at(program.pid)
+        if reported != drawn and os.environ.get("QT_SCALE_FACTOR") and BARE_QT_WINDOW and \
+                bare_window_reported_elsewhere():
+            print(f"known: this Qt's bridge reports a bare Qt window too other than where it is drawn, on a screen "
+                  f"scaled {os.environ['QT_SCALE_FACTOR']}x: the window at {reported}, drawn at {drawn}; not checked")
+            return
+        check(reported == drawn, f"the window reported where it is drawn: at {reported}, drawn at {drawn}")
         label = find(window, pyatspi.ROLE_LABEL, HINT)
         check(label is not None, "the result label is named by the hint it shows at start")
         # The frame is a childless panel of the same name; the calendar holds the days.

@@ -4,7 +4,7 @@ program over a whole session: start-up and "where am I", a Tab walk along
 every control and back, then a walk of steps drawn at random from all a user
 does (arrows, Page Up/Down, Home/End, Enter, Space, clicks on days and on the
 month buttons, the month buttons, menu and year field from the keyboard, a
-year typed on the days, Tab round trips, leaving the window and coming
+day typed on the days, Tab round trips, leaving the window and coming
 back). After each step the last date Orca spoke must be the selected day's,
 followed by the line worked out independently for that day and today, and
 Orca's focus must be where the program's is.
@@ -53,6 +53,8 @@ HINT = "显示预产期结果"
 # Tab's stops after the days, in order.
 TAB_STOPS = ["line", "上个月", "年份", "月份", "下个月"]
 MONTHS = ["一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"]
+# The Qt the program is built with, as CMake found it.
+QT_BEFORE_6_8 = tuple(int(part) for part in os.environ["DUEDATE_QT_VERSION"].split(".")[:2]) < (6, 8)
 SPOKEN_DATE = re.compile(r"\d+年\d+月\d+日 星期[一二三四五六日]")
 # Every role by its English name, as libatspi gives it where it has no
 # translation ("push button menu").
@@ -102,15 +104,6 @@ def in_order(said, words):
             return False
         position += len(word)
     return True
-
-
-# What Qt 6.8 writes under Orca for two things the program still does, which
-# Qt 6.4 logs only as debug lines: the result line, a QLabel whose accessible
-# interface has no text interface, sends text events on every pick; and the
-# days and buttons re-register their accessible interfaces so that Orca
-# presents them again, after which Orca asks for the ones removed. Printed,
-# not failed, until the program no longer causes them.
-KNOWN_QT_WARNINGS = ("Received text event for invalid interface", "Could not find accessible on path")
 
 
 class QtWarnings:
@@ -275,8 +268,7 @@ def turn_page_keeping_the_cell(s):
         s.pick("Right", lambda: s.key("Right"), s.picked + datetime.timedelta(days=1))
     year = next(y for y in itertools.count(s.picked.year) if not calendar.isleap(y))
     if year != s.picked.year:
-        s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
-               s.picked.replace(year=year))
+        enter_year(s, year)
     if s.picked.month != 2:
         choose_month(s, 2)
     s.pick("a click on 下个月, the day in the same cell", lambda: click(s.button("下个月")), add_months(s.picked, 1))
@@ -290,15 +282,31 @@ def turn_page_keeping_the_cell(s):
     s.pick(f"{back}, to the cell read a moment ago", lambda: s.key(back), s.picked - step)
 
 
+def enter_year(s, year):
+    """The year field, from the keyboard, from the days: Return takes the
+    year typed and hands the focus back to the days."""
+    s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
+    s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
+    typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) else datetime.date(year, 2, 28)
+    s.pick(f"{year} and Return in the year field", lambda: s.key("ctrl+a", *str(year), "Return"), typed)
+
+
 def month_arrow_by_key(s, name, presses):
     """Tab to a month arrow and press it: the focus stays there, and Orca
     presents the arrow with the new day, never the day as focused; so the
     second press turns the page again and Tab goes on from the arrow."""
     months = -1 if name == "上个月" else 1
     s.step(f"Tab to {name}", lambda: s.key(*(["Tab", "Tab"] if months < 0 else ["shift+Tab"])), [name], focus=name)
+    # Qt 6.4's bridge says a description changed without its text, so the
+    # arrow is presented afresh, its name first; Qt 6.8's says the new text,
+    # which Orca speaks as it is.
+    if QT_BEFORE_6_8:
+        words, announced = [name, "date", "line"], "focus"
+    else:
+        words, announced = ["date", "line"], ("object:property-change:accessible-description",)
     for press in presses:
-        s.pick(f"{press} on {name}", lambda press=press: s.key(press), add_months(s.picked, months), focus=name,
-               words=(name, "date", "line"))
+        s.step(f"{press} on {name}", lambda press=press: s.key(press), words, add_months(s.picked, months),
+               focus=name, announced=announced)
     s.step(f"where am I, on {name}", lambda: s.key("KP_Enter"), [name], focus=name, announced=None)
     if months < 0:
         s.step("Tab on to 年份", lambda: s.key("Tab"), ["年份"], focus="年份")
@@ -322,12 +330,20 @@ def ways_out_of_the_year_field(s):
 
 
 def escape_from_the_month_menu(s):
-    """Escape closes the month menu and leaves the focus on 月份."""
+    """Escape closes the month menu and leaves the focus on 月份, which Orca
+    says again, however soon it comes."""
     s.step("Tab to 月份", lambda: s.key("Tab", "Tab", "Tab", "Tab"), ["月份"], focus="月份")
     s.step("Return opens the month menu", lambda: s.key("Return"), [MONTHS[s.picked.month - 1]], focus=None,
            announced=("object:state-changed:focused", MONTHS[s.picked.month - 1]))
     s.step("Down and Escape in the menu", lambda: s.key("Down", "Escape", closes_menu=True), ["月份"], focus="月份")
     s.step("back to the days", lambda: s.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"), ["date", "line"])
+    # Opened with Space and left at once: 月份 is said again, and is where
+    # "where am I" and the next Tab start from.
+    s.step("Shift+Tab to 月份", lambda: s.key("shift+Tab", "shift+Tab"), ["月份"], focus="月份")
+    s.step("space and Escape at once", lambda: s.key("space", "Escape", closes_menu=True), ["月份"], focus="月份")
+    s.step("where am I, on 月份", lambda: s.key("KP_Enter"), ["月份"], focus="月份", announced=None)
+    s.step("Tab on to 下个月", lambda: s.key("Tab"), ["下个月"], focus="下个月")
+    s.step("Tab on to the days", lambda: s.key("Tab"), ["date", "line"])
 
 
 def walk_steps(session, rng, count, program_window):
@@ -380,20 +396,13 @@ def walk_steps(session, rng, count, program_window):
         choose_month(s, s.picked.month + moves if s.picked.month + moves <= 12 else s.picked.month - moves)
 
     def year_field():
-        s.step("Tab to 年份", lambda: s.key("Tab", "Tab", "Tab"), ["年份"], focus="年份")
-        year = s.picked.year + rng.choice([-3, -2, -1, 1, 2])
-        s.step("Return opens the year field", lambda: s.key("Return"), [str(s.picked.year)], focus="年份")
-        typed = s.picked.replace(year=year) if (s.picked.month, s.picked.day) != (2, 29) \
-            else datetime.date(year, 2, 28)
-        s.pick(f"{year} and Return in the year field", lambda: s.key("ctrl+a", *str(year), "Return"), typed)
+        enter_year(s, s.picked.year + rng.choice([-3, -2, -1, 1, 2]))
 
-    def typed_year():
-        # Digits typed on the days go to the calendar's date editor, year first.
-        if (s.picked.month, s.picked.day) == (2, 29):
-            return arrow()
-        year = s.picked.year + rng.choice([-2, -1, 1])
-        return s.pick(f"{year} typed on the days and Return", lambda: s.key(*str(year), "Return"),
-                      s.picked.replace(year=year))
+    def typed_day():
+        # Digits typed on the days pick that day of the month shown.
+        last = (add_months(s.picked.replace(day=1), 1) - datetime.timedelta(days=1)).day
+        day = rng.choice([d for d in range(1, last + 1) if d != s.picked.day])
+        s.pick(f"{day} typed on the days", lambda: s.key(*str(day)), s.picked.replace(day=day))
 
     def leave_and_return():
         other = subprocess.Popen(["xmessage", "-title", "another window", "another window"])
@@ -408,7 +417,7 @@ def walk_steps(session, rng, count, program_window):
             other.wait()
 
     kinds = [arrow, arrow, page, home_end, enter_or_space, enter_or_space, click_day, click_day, tab_round_trip,
-             click_month_button, month_button_by_key, month_menu, year_field, typed_year, leave_and_return]
+             click_month_button, month_button_by_key, month_menu, year_field, typed_day, leave_and_return]
     for _ in range(count):
         rng.choice(kinds)()
 
@@ -534,10 +543,6 @@ def main():
             bare = bare_window_lines(dict(chinese, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), log,
                                      events, orca_version)
             extra = sorted(qt.lines - bare)
-            known = [line for line in extra if any(fault in line for fault in KNOWN_QT_WARNINGS)]
-            for line in known:
-                print(f"known, not yet mended: {line}")
-            extra = [line for line in extra if line not in known]
             check(not extra, f"the program wrote under Orca only what a bare Qt window writes: not {extra[:6]}")
         finally:
             stop(orca)

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <utility>
 
 namespace qtui {
 namespace {
@@ -18,6 +22,25 @@ namespace {
 // 17 px. The folder also holds fontconfig's generic rules (70-no-bitmaps and
 // the like), which are for the user to choose.
 constexpr const char* kSmallSizeRules[] = {"25-arphic-uming-bitmaps.conf"};
+
+// Whether fontconfig's rules draw the family unsmoothed at that size.
+bool IsCrisp(const QString& family, int pixel_size) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* const pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, static_cast<double>(pixel_size));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* const match = FcFontMatch(nullptr, pattern, &result);
+    FcBool smoothed = FcTrue;
+    if (match != nullptr) {
+        FcPatternGetBool(match, FC_ANTIALIAS, 0, &smoothed);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return smoothed == FcFalse;
+}
 
 } // namespace
 
@@ -35,6 +58,21 @@ void LoadSmallSizeRules() {
             FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.toUtf8().constData()), FcFalse);
         }
     }
+}
+
+QFont KeptCrispWhenScaled(QFont font) {
+    const QFontInfo drawn(font);
+    const std::pair<QString, int> key{drawn.family(), drawn.pixelSize()};
+    // Every cell asks at every paint; a face has a size or two.
+    static std::map<std::pair<QString, int>, bool> crisp;
+    auto found = crisp.find(key);
+    if (found == crisp.end()) {
+        found = crisp.emplace(key, IsCrisp(key.first, key.second)).first;
+    }
+    if (found->second) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
+    return font;
 }
 
 QFont FontFor(const form::FontSpec& design) {

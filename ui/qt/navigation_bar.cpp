@@ -1,242 +1,237 @@
 #include "ui/qt/navigation_bar.hpp"
 
+#include "ui/qt/colours.hpp"
+
 #include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
-#include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
 
+#include <optional>
 #include <utility>
 
 namespace qtui {
 namespace {
 
-// Qt's names for the calendar's own controls.
-constexpr char kPreviousMonth[] = "qt_calendar_prevmonth";
-constexpr char kYearButton[] = "qt_calendar_yearbutton";
-constexpr char kMonthButton[] = "qt_calendar_monthbutton";
-constexpr char kNextMonth[] = "qt_calendar_nextmonth";
-constexpr char kYearField[] = "qt_calendar_yearedit";
-
-// The controls in Tab order, which is the order they are drawn in, with
-// their names; the year field stands in for the year button while it is open.
-const std::pair<const char*, const char*> kControls[] = {
-    {kPreviousMonth, "上个月"},
-    {kYearButton, "年份"},
-    {kMonthButton, "月份"},
-    {kNextMonth, "下个月"},
-};
-
-// Chinese dates put the year first, and mark it: 2026年 十二月. Qt lays the
-// month out first and writes the bare year on its button whenever the page
-// or the year field changes; the two buttons change places, and the mark is
-// written after Qt. The year field opens where the year button is.
-void PutYearFirst(QCalendarWidget* calendar, QSpinBox* field) {
-    auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton));
-    auto* const month = calendar->findChild<QToolButton*>(QString::fromLatin1(kMonthButton));
-    if (year == nullptr || month == nullptr || field == nullptr) {
-        return;
-    }
-    const auto mark = [calendar, year] {
-        year->setText(QString::number(calendar->yearShown()) + QStringLiteral("年"));
-    };
-    mark();
-    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, year, mark);
-    QObject::connect(field, &QSpinBox::editingFinished, year, mark);
-    auto* const bar = qobject_cast<QBoxLayout*>(year->parentWidget()->layout());
-    if (bar == nullptr) {
-        return;
-    }
-    const int month_at = bar->indexOf(month);
-    const int year_at = bar->indexOf(year);
-    if (month_at < 0 || year_at <= month_at) {
-        return;
-    }
-    bar->removeWidget(year);
-    bar->insertWidget(month_at, year);
-    bar->removeWidget(month);
-    bar->insertWidget(year_at, month);
-}
-
-// Enter on a button does what Space does: turns the page, or opens the
-// month menu.
-class EnterClicks final : public QObject {
+// A button of the bar: Tab reaches it, a click leaves the focus where it
+// was; Enter works it as Space does; the style's focus mark shows while it
+// has the focus, whether or not the style draws one on a flat button. An
+// arrow is the style's, and follows it when it changes. A menu is the
+// button's before its name, which makes its accessible interface: the
+// interface Qt's factories give depends on it.
+class BarButton final : public QToolButton {
 public:
-    using QObject::QObject;
+    BarButton(const char* name, QWidget* parent, std::optional<QStyle::StandardPixmap> arrow, QMenu* menu = nullptr)
+        : QToolButton(parent), arrow_(arrow) {
+        if (menu != nullptr) {
+            setMenu(menu);
+            setPopupMode(QToolButton::InstantPopup);
+        }
+        setAccessibleName(QString::fromUtf8(name));
+        setFocusPolicy(Qt::TabFocus);
+        setAutoRaise(true);
+        TakeArrow();
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* const button = qobject_cast<QToolButton*>(watched);
-        if (button == nullptr || event->type() != QEvent::KeyPress) {
-            return false;
+    void changeEvent(QEvent* event) override {
+        QToolButton::changeEvent(event);
+        if (event->type() == QEvent::StyleChange) {
+            TakeArrow();
         }
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-            return false;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+            QToolButton::keyPressEvent(event);
+            return;
         }
-        if (button->menu() != nullptr) {
-            button->showMenu();
+        if (menu() != nullptr) {
+            showMenu();
         } else {
-            button->click();
+            click();
         }
-        return true;
-    }
-};
-
-// The month arrows paint themselves without the focus mark, as buttons that
-// never had the focus: this draws the style's mark over one while it has it.
-class FocusMark final : public QWidget {
-public:
-    explicit FocusMark(QToolButton* button) : QWidget(button) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-        button->installEventFilter(this);
     }
 
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            setGeometry(parentWidget()->rect());
-            setVisible(event->type() == QEvent::FocusIn);
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (hasFocus()) {
+            QStylePainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(1, 1, -1, -1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
         }
-        return false;
-    }
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(parentWidget());
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = parentWidget()->palette().color(parentWidget()->backgroundRole());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-    }
-};
-
-// The year field closes on Enter or Escape and would hand the focus on to
-// the next control in the chain; it goes to the days instead, which a
-// screen reader then presents: the day picked in that year, and its line.
-class YearFieldFocusesDays final : public QObject {
-public:
-    YearFieldFocusesDays(QSpinBox* field, QWidget* days) : QObject(field), days_(days) {
-        field->installEventFilter(this);
-        // After the calendar's own handler, which hides the field.
-        connect(field, &QSpinBox::editingFinished, this, [this] {
-            if (closed_by_key_) {
-                closed_by_key_ = false;
-                days_->setFocus(Qt::OtherFocusReason);
-            }
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            closed_by_key_ = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-        }
-        return false;
     }
 
 private:
-    QWidget* const days_;
-    bool closed_by_key_ = false;
+    void TakeArrow() {
+        if (arrow_) {
+            setIcon(style()->standardIcon(*arrow_, nullptr, this));
+        }
+    }
+
+    const std::optional<QStyle::StandardPixmap> arrow_;
 };
 
-// Drops the object's accessible interface, so that a screen reader meets it
-// next as a new object and reads it afresh.
-void Retire(QObject* object) {
-    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(object)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
 }
 
-// The calendar gives the year field its year and this program its
-// description while it is hidden. Orca 48 keeps what it read of the field
-// the last time it was open and would say that year and line: so each time
-// it opens, the field is met as a new object.
-class FreshWhenShown final : public QObject {
-public:
-    explicit FreshWhenShown(QWidget* control) : QObject(control) { control->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && QAccessible::isActive()) {
-            Retire(watched);
-        }
-        return false;
-    }
-};
-
-// A screen reader hears of a change to the focused control's description
-// from Qt 6.4 without the new text (Orca then speaks nothing), but presents a
-// focus that comes to a new object in full: name, role and description. So
-// the control is presented afresh, as a new object, where the focus is.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4's bridge tells screen readers of a change to the focused
+// control's description without the new text (Orca then speaks nothing;
+// Qt 6.8's sends it, and Orca speaks it), but a focus that comes to a new
+// object is presented in full: name, role and description. So the control
+// is presented afresh, as a new object.
 void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
     }
-    Retire(control);
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
+#endif
 
 } // namespace
 
-void MakeNavigationBarReachable(QCalendarWidget* calendar, QWidget* days, QWidget* before) {
-    auto* const year_field = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField));
-    PutYearFirst(calendar, year_field);
-    auto* const enter_clicks = new EnterClicks(calendar);
-    QWidget* previous = before;
-    for (const auto& [object_name, name] : kControls) {
-        auto* const button = calendar->findChild<QToolButton*>(QString::fromLatin1(object_name));
-        if (button == nullptr) {
-            continue;
-        }
-        button->setAccessibleName(QString::fromUtf8(name));
-        // Tab only: a click keeps the focus on the days.
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(enter_clicks);
-        if (button->objectName().endsWith(QStringLiteral("month"))) {
-            new FocusMark(button);
-        }
-        QWidget::setTabOrder(previous, button);
-        previous = button;
-        // The month menu opens on the month shown, as a list box would; a
-        // month chosen gives the focus to the days, as the year field does.
-        if (QMenu* const menu = button->menu()) {
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [calendar, menu] {
-                menu->setActiveAction(menu->actions().value(calendar->monthShown() - 1));
-            });
-            QObject::connect(menu, &QMenu::triggered, days, [days] { days->setFocus(Qt::OtherFocusReason); });
-        }
+NavigationBar::NavigationBar(QWidget* calendar, QBoxLayout* layout, const QLocale& locale, int first_year,
+                             int last_year)
+    : QObject(calendar), previous_(new BarButton("上个月", calendar, QStyle::SP_ArrowLeft)),
+      year_(new BarButton("年份", calendar, std::nullopt)), year_field_(new QSpinBox(calendar)),
+      month_(new BarButton("月份", calendar, std::nullopt, new QMenu(calendar))),
+      next_(new BarButton("下个月", calendar, QStyle::SP_ArrowRight)) {
+    year_->setFont(Bold(calendar->font()));
+    month_->setFont(Bold(calendar->font()));
+    year_field_->setFont(Bold(calendar->font()));
+    year_field_->setAccessibleName(QStringLiteral("年份"));
+    year_field_->setRange(first_year, last_year);
+    year_field_->hide();
+    year_field_->installEventFilter(this);
+
+    QMenu* const months = month_->menu();
+    for (int month = 1; month <= 12; ++month) {
+        months->addAction(locale.standaloneMonthName(month, QLocale::LongFormat))->setData(month);
     }
-    if (year_field != nullptr) {
-        year_field->setAccessibleName(QStringLiteral("年份"));
-        new YearFieldFocusesDays(year_field, days);
-        new FreshWhenShown(year_field);
-        // Open in the year button's place, which it hides, it takes that
-        // place in the Tab order too: from 上个月, on to 月份.
-        if (auto* const year = calendar->findChild<QToolButton*>(QString::fromLatin1(kYearButton))) {
-            QWidget::setTabOrder(year, year_field);
-        }
+    // The menu opens on the month shown, as a list box would.
+    connect(months, &QMenu::aboutToShow, this,
+            [this, months] { months->setActiveAction(months->actions().value(month_shown_ - 1)); });
+    connect(months, &QMenu::triggered, this, [this](QAction* action) { emit MonthChosen(action->data().toInt()); });
+
+    connect(previous_, &QToolButton::clicked, this, [this] { emit MonthsTurned(-1); });
+    connect(next_, &QToolButton::clicked, this, [this] { emit MonthsTurned(1); });
+    connect(year_, &QToolButton::clicked, this, &NavigationBar::OpenYearField);
+
+    layout->addWidget(previous_);
+    layout->addStretch();
+    layout->addWidget(year_);
+    layout->addWidget(year_field_);
+    layout->addWidget(month_);
+    layout->addStretch();
+    layout->addWidget(next_);
+}
+
+void NavigationBar::ChainFocus(QWidget* before, QWidget* after) {
+    QWidget* last = before;
+    for (QWidget* control :
+         {static_cast<QWidget*>(previous_), static_cast<QWidget*>(year_), static_cast<QWidget*>(year_field_),
+          static_cast<QWidget*>(month_), static_cast<QWidget*>(next_), after}) {
+        QWidget::setTabOrder(last, control);
+        last = control;
     }
 }
 
-void DescribeNavigationBar(QCalendarWidget* calendar, const QString& text) {
-    for (const auto& [object_name, name] : kControls) {
-        if (auto* const button = calendar->findChild<QToolButton*>(QString::fromLatin1(object_name))) {
-            button->setAccessibleDescription(text);
-            if (button->hasFocus()) {
-                PresentAfresh(button);
+void NavigationBar::Show(QDate day, const QString& description) {
+    year_shown_ = day.year();
+    month_shown_ = day.month();
+    year_->setText(QStringLiteral("%1年").arg(day.year()));
+    month_->setText(month_->menu()->actions().value(day.month() - 1)->text());
+    for (QWidget* control : {static_cast<QWidget*>(previous_), static_cast<QWidget*>(year_),
+                             static_cast<QWidget*>(month_), static_cast<QWidget*>(next_)}) {
+        control->setAccessibleDescription(description);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (control->hasFocus()) {
+            PresentAfresh(control);
+        }
+#endif
+    }
+}
+
+void NavigationBar::Colour(const CalendarColours& active, const CalendarColours& inactive) {
+    for (QToolButton* button : {previous_, year_, month_, next_}) {
+        QPalette palette = button->palette();
+        for (const auto& [group, colours] :
+             {std::pair{QPalette::Active, &active}, std::pair{QPalette::Inactive, &inactive}}) {
+            palette.setColor(group, QPalette::ButtonText, colours->bar_text);
+            palette.setColor(group, QPalette::WindowText, colours->bar_text);
+        }
+        button->setPalette(palette);
+    }
+}
+
+void NavigationBar::OpenYearField() {
+    year_field_->setValue(year_shown_);
+    // Described as the button it stands in for.
+    year_field_->setAccessibleDescription(year_->accessibleDescription());
+    year_->hide();
+    year_field_->show();
+    year_field_->setFocus(Qt::OtherFocusReason);
+    year_field_->selectAll();
+    // A press anywhere else in the window closes it.
+    qApp->installEventFilter(this);
+}
+
+void NavigationBar::CloseYearField(bool take_typed, bool to_days) {
+    if (!year_field_->isVisible()) {
+        return;
+    }
+    qApp->removeEventFilter(this);
+    year_field_->interpretText();
+    const int year = take_typed ? year_field_->value() : year_shown_;
+    year_field_->hide();
+    year_->show();
+    emit YearEntered(year, to_days);
+}
+
+bool NavigationBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == year_field_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                CloseYearField(key != Qt::Key_Escape, true);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Tab and Shift+Tab take the year on to where they go; the
+            // field's own menu, or another window, leave it open.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                CloseYearField(true, false);
             }
         }
+        return false;
     }
-    if (auto* const year = calendar->findChild<QSpinBox*>(QString::fromLatin1(kYearField))) {
-        year->setAccessibleDescription(text);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        auto* const widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == year_field_->window() && widget != year_field_ &&
+            !year_field_->isAncestorOf(widget)) {
+            CloseYearField(true, true);
+            // The page the click was aimed at has gone: it picks no day.
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace qtui

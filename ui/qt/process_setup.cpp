@@ -1,7 +1,8 @@
 #include "ui/qt/process_setup.hpp"
 
-#include "ui/qt/accessible_day_grid.hpp"
+#include "ui/qt/accessible_days.hpp"
 #include "ui/qt/accessible_menu_button.hpp"
+#include "ui/qt/accessible_result_line.hpp"
 #include "ui/qt/accessible_window.hpp"
 #include "ui/qt/fonts.hpp"
 #include "ui/qt/qt_translations.hpp"
@@ -17,7 +18,8 @@ void SetUpProcess(QTranslator& qt_texts) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(AccessibleMenuButton);
 #endif
-    InstallDayGridAccessibility();
+    InstallCalendarAccessibility();
+    QAccessible::installFactory(AccessibleResultLine);
 }
 
 } // namespace qtui

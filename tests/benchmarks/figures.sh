@@ -26,9 +26,9 @@ medians() {
         pss[i]=$(awk -v i="$i" '$1 == i { print $4 / 1024 }' "$results" | median)
         anon[i]=$(awk -v i="$i" '$1 == i { print $5 / 1024 }' "$results" | median)
     done
-    printf '\n%s\n%-28s %10s %10s %10s %10s\n' "$title" program "to map ms" "peak MiB" "PSS MiB" "private MiB"
+    printf '\n%s\n%-30s %10s %10s %10s %10s\n' "$title" program "to map ms" "peak MiB" "PSS MiB" "private MiB"
     for i in "${!names[@]}"; do
-        printf '%-28s %10.1f %10.1f %10.1f %10.1f\n' "${names[$i]}" "${time[$i]}" "${peak[$i]}" "${pss[$i]}" \
+        printf '%-30s %10.1f %10.1f %10.1f %10.1f\n' "${names[$i]}" "${time[$i]}" "${peak[$i]}" "${pss[$i]}" \
             "${anon[$i]}"
     done
 }

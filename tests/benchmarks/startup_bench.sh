@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the program beside two programs that open a
 # calendar window, and beside the floors: an empty Qt window, a bare
-# QCalendarWidget and xmessage (the X11 floor). Under controlled conditions:
-# a private session bus, one virtual display that keeps its state between
-# clients (-noreset), and a warm-up round that is discarded. The GTK peers
-# are also measured cold, with the visuals cache GTK keeps on the root window
-# removed before each run, as on a display where no GTK program ran before.
+# QCalendarWidget (also in Chinese, in the program's Song face) and xmessage
+# (the X11 floor). Under controlled conditions: a private session bus, one
+# virtual display that keeps its state between clients (-noreset), and a
+# warm-up round that is discarded. The GTK peers are also measured cold,
+# with the visuals cache GTK keeps on the root window removed before each
+# run, as on a display where no GTK program ran before.
 # Prints the machine, the medians and the program's ratios to each.
 # Usage: startup_bench.sh PROBE PROGRAM FLOORS_DIR LOCALE_DIR [ROUNDS]
 set -euo pipefail
@@ -34,6 +35,7 @@ programs=(
     "duedate-calculator||$program"
     "empty Qt window||$floors/empty_window"
     "bare QCalendarWidget||$floors/bare_calendar"
+    "bare QCalendarWidget, Chinese||$floors/bare_calendar --chinese"
     "zenity --calendar||zenity --calendar"
     "yad --calendar||yad --calendar"
     "yad --calendar, zh_CN|LOCPATH=$locale_dir:/usr/lib/locale LC_ALL=zh_CN.UTF-8|yad --calendar"
@@ -63,11 +65,11 @@ for round in $(seq 0 "$rounds"); do
 done
 
 medians "$results" "medians:" "${programs[@]%%|*}"
-printf '\nduedate-calculator divided by each (below 1: less):\n%-28s %10s %10s %10s %10s\n' \
+printf '\nduedate-calculator divided by each (below 1: less):\n%-30s %10s %10s %10s %10s\n' \
     "" time peak PSS private
 for i in "${!programs[@]}"; do
     [ "$i" -eq 0 ] && continue
     awk -v n="${programs[$i]%%|*}" -v t0="${time[0]}" -v t="${time[$i]}" -v p0="${peak[0]}" -v p="${peak[$i]}" \
         -v s0="${pss[0]}" -v s="${pss[$i]}" -v a0="${anon[0]}" -v a="${anon[$i]}" \
-        'BEGIN { printf "%-28s %9.2fx %9.2fx %9.2fx %9.2fx\n", n, t0 / t, p0 / p, s0 / s, a0 / a }'
+        'BEGIN { printf "%-30s %9.2fx %9.2fx %9.2fx %9.2fx\n", n, t0 / t, p0 / p, s0 / s, a0 / a }'
 done

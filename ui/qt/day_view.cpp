@@ -22,9 +22,11 @@ constexpr qint64 kTypingPause = 1000;
 
 DayView::DayView(DayModel* model, int design_pixel_size, QWidget* parent)
     : QTableView(parent), model_(model), design_pixel_size_(design_pixel_size) {
+    // The header before the model: Qt's own would size its sections for
+    // nothing.
+    setHorizontalHeader(new WeekdayHeader(model, this));
     setModel(model);
     setItemDelegate(new DayDelegate(model, this));
-    setHorizontalHeader(new WeekdayHeader(model, this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setMinimumSectionSize(1);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
@@ -61,6 +62,12 @@ void LoadSmallSizeRules() {
 }
 
 QFont KeptCrispWhenScaled(QFont font) {
+    // Qt follows the face's rules itself while no screen is scaled; left as
+    // it is, the font needs no engine of its own beside the one that
+    // measured it.
+    if (qGuiApp->devicePixelRatio() == 1.0) {
+        return font;
+    }
     const QFontInfo drawn(font);
     const std::pair<QString, int> key{drawn.family(), drawn.pixelSize()};
     // Every cell asks at every paint; a face has a size or two.

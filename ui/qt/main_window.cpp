@@ -52,7 +52,7 @@ MonthCalendar* BuildCalendar(const form::ControlSpec& design, QWidget* parent) {
     // Chinese month and weekday names whatever the system locale; the week
     // as the user's desktop starts it, not as Qt's Chinese does.
     auto* calendar = Build<MonthCalendar>(design, parent, WindowLocale(), SystemWeekStart(), ToQDate(form::kFirstDate),
-                                          ToQDate(form::kLastDate), design.font->pixel_height);
+                                          ToQDate(form::kLastDate), FontFor(*design.font));
     // The days hold the keyboard focus, so they carry the calendar's name too.
     calendar->Days()->setAccessibleName(ToQString(design.accessible_name));
     calendar->setSelectedDate(QDate::currentDate());

@@ -14,10 +14,16 @@
 
 namespace qtui {
 
-MonthCalendar::MonthCalendar(const QLocale& locale, Qt::DayOfWeek first_day, QDate first, QDate last,
-                             int design_pixel_size, QWidget* parent)
-    : QWidget(parent), locale_(locale), model_(new DayModel(locale, first_day, first, last, this)),
-      days_(new DayView(model_, design_pixel_size, this)), bar_([this, first, last] {
+MonthCalendar::MonthCalendar(const QLocale& locale, Qt::DayOfWeek first_day, QDate first, QDate last, const QFont& font,
+                             QWidget* parent)
+    : QWidget(parent), locale_(locale), model_([&] {
+          // The days and the bar measure their texts as they are made: in
+          // the default face they would load it, and a fallback for its
+          // missing Chinese, for nothing.
+          setFont(font);
+          return new DayModel(locale, first_day, first, last, this);
+      }()),
+      days_(new DayView(model_, font.pixelSize(), this)), bar_([this, first, last] {
           auto* const column = new QVBoxLayout(this);
           column->setContentsMargins(0, 0, 0, 0);
           column->setSpacing(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QFont>
 #include <QLocale>
 #include <QWidget>
 
@@ -24,7 +25,7 @@ class MonthCalendar final : public QWidget {
     Q_OBJECT
 
 public:
-    MonthCalendar(const QLocale& locale, Qt::DayOfWeek first_day, QDate first, QDate last, int design_pixel_size,
+    MonthCalendar(const QLocale& locale, Qt::DayOfWeek first_day, QDate first, QDate last, const QFont& font,
                   QWidget* parent);
 
     [[nodiscard]] QDate selectedDate() const;

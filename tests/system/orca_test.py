@@ -418,8 +418,16 @@ def walk_steps(session, rng, count, program_window):
 
     kinds = [arrow, arrow, page, home_end, enter_or_space, enter_or_space, click_day, click_day, tab_round_trip,
              click_month_button, month_button_by_key, month_menu, year_field, typed_day, leave_and_return]
+    last = None
     for _ in range(count):
-        rng.choice(kinds)()
+        kind = rng.choice(kinds)
+        # A day typed straight after another runs on from its digits if it
+        # comes within a second, as the machine's speed has it: another step
+        # goes between them.
+        while kind is typed_day and last is typed_day:
+            kind = rng.choice(kinds)
+        kind()
+        last = kind
 
 
 def start_orca(chinese, log_path, output):

@@ -87,6 +87,14 @@ QFont Bold(QFont font) {
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Drops the control's accessible interface, so that a screen reader meets
+// it next as a new object and reads it afresh.
+void Retire(QWidget* control) {
+    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+}
+
 // Qt 6.4's bridge tells screen readers of a change to the focused
 // control's description without the new text (Orca then speaks nothing;
 // Qt 6.8's sends it, and Orca speaks it), but a focus that comes to a new
@@ -96,9 +104,7 @@ void PresentAfresh(QWidget* control) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (QAccessibleInterface* const old = QAccessible::queryAccessibleInterface(control)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
+    Retire(control);
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -181,6 +187,15 @@ void NavigationBar::Colour(const CalendarColours& active, const CalendarColours&
 }
 
 void NavigationBar::OpenYearField() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8 a screen reader hears nothing of a change made to the
+    // field while it is hidden: Orca 43 said the year and line of the last
+    // time it was open. Met as a new object, it is read anew. (Qt 6.8 tells
+    // it, and Orca 48 reads both.)
+    if (QAccessible::isActive()) {
+        Retire(year_field_);
+    }
+#endif
     year_field_->setValue(year_shown_);
     // Described as the button it stands in for.
     year_field_->setAccessibleDescription(year_->accessibleDescription());
